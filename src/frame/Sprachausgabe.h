@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace kh {
+
+// Speaks `SprechText` (German voice, asynchronously). A new text cuts off
+// the one still speaking.
+void Sprachausgabe();
+
+// True while text is being synthesised or its samples still play; false on
+// any engine failure, so no caller waits for ever.
+bool SprichtNoch();
+
+// Stops speaking and shuts the engine down at program end.
+void SpracheBeenden();
+
+// Test engine: records the texts handed to the synthesiser instead of speaking.
+namespace Sprachaufnahme {
+void an(bool ein);
+const QStringList& liste();
+void leeren();
+} // namespace Sprachaufnahme
+
+} // namespace kh

@@ -1,0 +1,28 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+namespace kh {
+
+class EinzelInstanz;
+
+// The start-up window: shows "Das Programm wird geladen." while it checks
+// the single instance, the data folder and its write permission, then hands
+// over to the backdrop and the main screen.
+class frmStart : public QWidget {
+    Q_OBJECT
+public:
+    enum class Ausgang { Hauptbildschirm, ZweiteInstanz, OrdnerAbgelehnt, KeinSchreibrecht };
+
+    explicit frmStart(EinzelInstanz& instanz);
+
+    // Runs the start-up steps in their order. Returns how start-up ended;
+    // for every way but Hauptbildschirm the program is to end (after the
+    // data-folder dialog, where one was shown).
+    Ausgang Form_Activate();
+
+private:
+    EinzelInstanz& m_instanz;
+};
+
+} // namespace kh

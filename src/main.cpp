@@ -1,0 +1,20 @@
+#include "frame/frmStart.h"
+#include "platform/EinzelInstanz.h"
+#include "platform/Schriften.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Kladdenhafen"));
+    kh::SchriftenEinrichten();
+
+    kh::EinzelInstanz instanz;
+    kh::frmStart start(instanz);
+    start.show();
+    start.repaint();
+    if (start.Form_Activate() != kh::frmStart::Ausgang::Hauptbildschirm)
+        return 1;
+    return app.exec();
+}

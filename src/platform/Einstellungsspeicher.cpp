@@ -1,0 +1,45 @@
+#include "platform/Einstellungsspeicher.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace kh::Einstellungsspeicher {
+namespace {
+
+QSettings speicher()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::SystemScope,
+                     QStringLiteral("Kladdenhafen 2"), QStringLiteral("Kladdenhafen"));
+}
+
+} // namespace
+
+std::optional<QVariant> lesen(const QString& name)
+{
+    QSettings s = speicher();
+    if (!s.contains(name))
+        return std::nullopt;
+    return s.value(name);
+}
+
+bool schreiben(const QString& name, const QVariant& wert)
+{
+    QSettings s = speicher();
+    if (!s.isWritable())
+        return false;
+    s.setValue(name, wert);
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        return false;
+    // QSettings can report success for a file it never managed to write:
+    // read it back from disk to be sure.
+    QSettings neu = speicher();
+    return neu.value(name) == wert;
+}
+
+QString dateipfad()
+{
+    return speicher().fileName();
+}
+
+} // namespace kh::Einstellungsspeicher

@@ -1,0 +1,67 @@
+#include "platform/Temp.h"
+
+#include "platform/Bildschirm.h"
+
+#include <QResizeEvent>
+
+namespace kh {
+
+Temp& Temp::instanz()
+{
+    static Temp* t = new Temp; // lives until the program ends
+    return *t;
+}
+
+Temp::Temp() : QWidget(nullptr, Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("Kladdenhafen"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    resize(800, 600);
+}
+
+void Temp::zeigeHintergrund()
+{
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen"))
+        show();
+    else
+        showFullScreen();
+}
+
+void Temp::zentrieren(QWidget* w)
+{
+    w->move((width() - w->width()) / 2, (height() - w->height()) / 2);
+}
+
+void Temp::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    for (QObject* o : children())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            zentrieren(w);
+}
+
+void Temp::zeigen(Bildschirm* b)
+{
+    if (b->parentWidget() != this)
+        b->setParent(this);
+    zentrieren(b);
+    b->show();
+    b->raise();
+    m_vorne = b;
+    b->Form_Activate();
+}
+
+void Temp::entladen(Bildschirm* b)
+{
+    if (!b)
+        return;
+    if (m_vorne == b)
+        m_vorne = nullptr;
+    b->hide();
+    b->deleteLater();
+}
+
+} // namespace kh

@@ -1,0 +1,54 @@
+#include "support/Testumgebung.h"
+
+#include "frame/Globals.h"
+#include "frame/Sprachausgabe.h"
+#include "frame/Startpruefung.h"
+#include "frame/Tonausgabe.h"
+#include "platform/Meldung.h"
+#include "platform/Uhr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kh {
+
+void Testumgebung::SetUp()
+{
+    Uhr::testuhr(true);
+    Tonaufnahme::an(true);
+    Sprachaufnahme::an(true);
+    Meldung::testmodus();
+    // The settings store of the tests lives in a folder of their own.
+    static QTemporaryDir einstellungen;
+    qputenv("XDG_CONFIG_DIRS", einstellungen.path().toLocal8Bit());
+}
+
+TestDatenordner::TestDatenordner() : m_alterPfad(Datenpfad)
+{
+    for (const QString& m : Prüfdateien)
+        schreibe(m, "x");
+    Datenpfad = pfad();
+}
+
+TestDatenordner::~TestDatenordner() { Datenpfad = m_alterPfad; }
+
+QString TestDatenordner::pfad() const { return m_dir.path() + QLatin1Char('/'); }
+
+QString TestDatenordner::absolut(const QString& relativ) const
+{
+    QString r = relativ;
+    r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return pfad() + r;
+}
+
+void TestDatenordner::schreibe(const QString& relativ, const QByteArray& inhalt)
+{
+    const QString ziel = absolut(relativ);
+    QDir().mkpath(QFileInfo(ziel).path());
+    QFile f(ziel);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(inhalt);
+}
+
+} // namespace kh
