@@ -1,6 +1,7 @@
 #include "frame/frmStart.h"
 #include "platform/EinzelInstanz.h"
 #include "platform/Schriften.h"
+#include "teacher/FensterRegistrieren.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kladdenhafen"));
     kh::SchriftenEinrichten();
+    kh::FensterRegistrieren();
 
     kh::EinzelInstanz instanz;
     kh::frmStart start(instanz);

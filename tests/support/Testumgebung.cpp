@@ -6,6 +6,7 @@
 #include "frame/Tonausgabe.h"
 #include "platform/Meldung.h"
 #include "platform/Uhr.h"
+#include "teacher/FensterRegistrieren.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@ void Testumgebung::SetUp()
     Tonaufnahme::an(true);
     Sprachaufnahme::an(true);
     Meldung::testmodus();
+    FensterRegistrieren();
     // The settings store of the tests lives in a folder of their own.
     static QTemporaryDir einstellungen;
     qputenv("XDG_CONFIG_DIRS", einstellungen.path().toLocal8Bit());

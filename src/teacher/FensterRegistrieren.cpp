@@ -1,0 +1,11 @@
+#include "teacher/FensterRegistrieren.h"
+
+#include "frame/Fensterregister.h"
+
+namespace kh {
+
+void FensterRegistrieren()
+{
+}
+
+} // namespace kh
