@@ -53,8 +53,12 @@ frmStart::Ausgang frmStart::Form_Activate()
     Datenpfad = Startpruefung::normalisieren(roh);
 
     if (!Startpruefung::ordnerZulässig(Datenpfad)) {
-        // An empty setting is named as "\", the folder it would have meant.
-        const QString anzeige = Datenpfad.isEmpty() ? (roh.isEmpty() ? QStringLiteral("\\") : roh) : Datenpfad;
+        // A missing setting is named "\\" as before; a relative one as stored.
+        QString anzeige = Datenpfad.isEmpty() ? roh : Datenpfad;
+        if (anzeige.endsWith(QChar(0)))
+            anzeige.chop(1);
+        if (anzeige.isEmpty())
+            anzeige = QStringLiteral("\\");
         Meldung::zeigen(this, Startpruefung::textOrdnerAbgelehnt(anzeige), Startpruefung::TitelOrdnerAbgelehnt,
                         Meldung::Symbol::Kritisch);
         hide();
