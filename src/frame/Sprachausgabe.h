@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace kh {
 
@@ -15,10 +16,15 @@ bool SprichtNoch();
 // Stops speaking and shuts the engine down at program end.
 void SpracheBeenden();
 
+// Sent before every utterance; sets the speaking rate (see the .cpp).
+void SprechEinstellung(int wert);
+
 // Test engine: records the texts handed to the synthesiser instead of speaking.
 namespace Sprachaufnahme {
 void an(bool ein);
 const QStringList& liste();
+// The values of every SprechEinstellung, in order.
+const std::vector<int>& einstellungen();
 void leeren();
 } // namespace Sprachaufnahme
 

@@ -1,18 +1,45 @@
 #include "frame/Tonausgabe.h"
 
+#include "frame/Globals.h"
+#include "platform/Mischpult.h"
+
 namespace kh {
 namespace {
 bool gAufnahme = false;
 std::vector<Tonaufnahme::Eintrag> gListe;
 } // namespace
 
-void Tonausgabe(const QString& relativ, TonModus modus)
+std::optional<Klang> TonLaden(const QString& relativ, TonModus modus)
 {
-    if (gAufnahme)
-        gListe.push_back({relativ, modus});
+    // A refused name is never opened: it counts as missing.
+    if (const auto pfad = Datei(relativ))
+        if (auto klang = wavLaden(*pfad))
+            return klang;
+    if (modus == TonModus::SynchronOhneStandard)
+        return std::nullopt;
+    return standardklang();
 }
 
-void TonBeenden() {}
+void Tonausgabe(const QString& relativ, TonModus modus)
+{
+    if (gAufnahme) {
+        gListe.push_back({relativ, modus});
+        return;
+    }
+    const auto klang = TonLaden(relativ, modus);
+    if (!klang)
+        return;
+    Mischpult& mischpult = Mischpult::instanz();
+    mischpult.spielen(Mischpult::Stimme::Ton, *klang);
+    if (modus != TonModus::Asynchron)
+        mischpult.abwarten(Mischpult::Stimme::Ton);
+}
+
+void TonBeenden()
+{
+    if (!gAufnahme)
+        Mischpult::instanz().beenden(Mischpult::Stimme::Ton);
+}
 
 namespace Tonaufnahme {
 void an(bool ein) { gAufnahme = ein; }

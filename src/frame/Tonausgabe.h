@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/Klang.h"
+
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace kh {
@@ -14,6 +17,10 @@ enum class TonModus {
 // ("wav\Knopf1.wav"). A missing or unreadable file plays the program's own
 // default sound, except in SynchronOhneStandard.
 void Tonausgabe(const QString& relativ, TonModus modus = TonModus::Asynchron);
+
+// The sound a call plays: the decoded file, the default sound for a missing,
+// unreadable or refused name, or nullopt (silence) in SynchronOhneStandard.
+std::optional<Klang> TonLaden(const QString& relativ, TonModus modus);
 
 // Ends the sound that is playing, if any.
 void TonBeenden();

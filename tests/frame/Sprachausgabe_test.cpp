@@ -1,0 +1,77 @@
+#include "frame/Globals.h"
+#include "frame/Sprachausgabe.h"
+
+#include <gtest/gtest.h>
+
+namespace kh {
+namespace {
+
+struct Textfall {
+    QString text;
+    QString danach;     // SprechText once Sprachausgabe has returned
+    bool gesprochen;
+};
+
+TEST(Sprachausgabe, TextRules)
+{
+    const Textfall fälle[] = {
+        {"a ", "ah ", true},
+        {"B\r", "Bh ", true},
+        {"xy", "xh ", true},
+        {"Z\n", "Zh ", true},
+        {"ä ", "ä ", true},     // umlauts are no ASCII letters
+        {"ß\r", "ß\r", true},
+        {"1 ", "1 ", true},
+        {"a", "a", true},
+        {"ab ", "ab ", true},
+        {"\rHallo", "\rHallo", true}, // only a line feed keeps it silent
+        {"<b>Hallo</b>", "<b>Hallo</b>", true},
+        {"\nHallo", "\nHallo", false},
+        {"\n", "\n", false},
+        {"\nx", "\nx", false},
+        {"", "", false},
+    };
+    for (const Textfall& f : fälle) {
+        SCOPED_TRACE(f.text.toStdString());
+        Sprachaufnahme::leeren();
+        SprechText = f.text;
+        Sprachausgabe();
+        EXPECT_EQ(SprechText, f.danach);
+        if (f.gesprochen) {
+            EXPECT_EQ(Sprachaufnahme::liste(), QStringList{f.danach});
+            EXPECT_EQ(Sprachaufnahme::einstellungen(), std::vector<int>{70});
+        } else {
+            EXPECT_TRUE(Sprachaufnahme::liste().isEmpty());
+            EXPECT_TRUE(Sprachaufnahme::einstellungen().empty());
+        }
+    }
+}
+
+TEST(Sprachausgabe, EveryUtteranceGetsItsOwnSetting)
+{
+    Sprachaufnahme::leeren();
+    for (const char* t : {"eins", "\nnichts", "zwei", "drei"}) {
+        SprechText = QString::fromUtf8(t);
+        Sprachausgabe();
+    }
+    EXPECT_EQ(Sprachaufnahme::liste(), (QStringList{"eins", "zwei", "drei"}));
+    EXPECT_EQ(Sprachaufnahme::einstellungen(), (std::vector<int>{70, 70, 70}));
+}
+
+// The real engine on the program's mixer; it ends the speech thread, so it
+// is the only test here that leaves the recording engine.
+TEST(Sprachausgabe, SpeaksUntilEndedAndNeverAfter)
+{
+    Sprachaufnahme::an(false);
+    SprechText = QStringLiteral("Hallo, schön, dass du da bist!");
+    Sprachausgabe();
+    EXPECT_TRUE(SprichtNoch());
+    SpracheBeenden();
+    EXPECT_FALSE(SprichtNoch());
+    Sprachausgabe();
+    EXPECT_FALSE(SprichtNoch());
+    Sprachaufnahme::an(true);
+}
+
+} // namespace
+} // namespace kh
