@@ -16,7 +16,10 @@ int main(int argc, char** argv)
     kh::frmStart start(instanz);
     start.show();
     start.repaint();
-    if (start.Form_Activate() != kh::frmStart::Ausgang::Hauptbildschirm)
+    const auto ausgang = start.Form_Activate();
+    if (ausgang == kh::frmStart::Ausgang::OrdnerAbgelehnt)
+        return app.exec(); // until the data-folder dialog closes or ends the program
+    if (ausgang != kh::frmStart::Ausgang::Hauptbildschirm)
         return 1;
     return app.exec();
 }

@@ -53,16 +53,20 @@ bool QPX75Test(const QString& ordner)
 QString textOrdnerAbgelehnt(const QString& anzeige)
 {
     return QStringLiteral("Der eingestellte Ordner '") + anzeige
-        + QStringLiteral("' ist kein zulässiger Ordner für die Datenablage.\n\n"
-                         "Für eine Datenablage kommt ausschließlich jener Ordner in Frage, den das Kladdenhafen "
-                         "während der Installation standardmäßig in den dafür vorgesehenen Ordner kopiert "
-                         "(unter Linux ist das '/var/lib/Kladdenhafen 2/'), oder den Sie als Anwender manuell "
-                         "an einem anderen Ort (z. B. '/srv/Kladdenhafen-Daten/' oder "
-                         "'/mnt/server/Kladdenhafen-Daten/') angelegt haben (z. B. durch Kopie des "
-                         "standardmäßigen Ordners). In jedem Fall muss der Ordner für die Datenablage folgende "
-                         "Unterordner samt aller weiteren Unterordner und Dateien besitzen: bilder, data, "
-                         "Klassen, Lesefibel, Screens, swf, wav, wav2, wav3. Selbstverständlich ist dieser "
-                         "Ordner mit vollen Lese- und Schreibrechten für alle Benutzer freizugeben.");
+        + QStringLiteral("' ist kein zulässiger Ordner für die Datenablage.\n\n") + textZulässigerOrdner();
+}
+
+QString textZulässigerOrdner()
+{
+    return QStringLiteral("Für eine Datenablage kommt ausschließlich jener Ordner in Frage, den das Kladdenhafen "
+                          "während der Installation standardmäßig in den dafür vorgesehenen Ordner kopiert "
+                          "(unter Linux ist das '/var/lib/Kladdenhafen 2/'), oder den Sie als Anwender manuell "
+                          "an einem anderen Ort (z. B. '/srv/Kladdenhafen-Daten/' oder "
+                          "'/mnt/server/Kladdenhafen-Daten/') angelegt haben (z. B. durch Kopie des "
+                          "standardmäßigen Ordners). In jedem Fall muss der Ordner für die Datenablage folgende "
+                          "Unterordner samt aller weiteren Unterordner und Dateien besitzen: bilder, data, "
+                          "Klassen, Lesefibel, Screens, swf, wav, wav2, wav3. Selbstverständlich ist dieser "
+                          "Ordner mit vollen Lese- und Schreibrechten für alle Benutzer freizugeben.");
 }
 
 QString textKeinSchreibrecht(const QString& ordner)

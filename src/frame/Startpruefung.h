@@ -38,6 +38,8 @@ bool QPX75Test(const QString& ordner);
 
 // The message texts; `anzeige` is the folder as the message names it.
 QString textOrdnerAbgelehnt(const QString& anzeige);
+// The paragraph of that message that says what a data folder must hold.
+QString textZulässigerOrdner();
 QString textKeinSchreibrecht(const QString& ordner);
 inline const QString TitelOrdnerAbgelehnt = QStringLiteral("Kein zulässiger Ordner für die Datenablage");
 inline const QString TitelKeinSchreibrecht = QStringLiteral("Hinweis zur Datenablage");

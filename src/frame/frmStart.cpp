@@ -3,6 +3,7 @@
 #include "frame/Globals.h"
 #include "frame/Haupt.h"
 #include "frame/Startpruefung.h"
+#include "frame/frmPfad.h"
 #include "frame/mdlRegistry.h"
 #include "platform/EinzelInstanz.h"
 #include "platform/Meldung.h"
@@ -62,6 +63,7 @@ frmStart::Ausgang frmStart::Form_Activate()
         Meldung::zeigen(this, Startpruefung::textOrdnerAbgelehnt(anzeige), Startpruefung::TitelOrdnerAbgelehnt,
                         Meldung::Symbol::Kritisch);
         hide();
+        frmPfad::öffnen();
         return Ausgang::OrdnerAbgelehnt;
     }
 

@@ -17,8 +17,8 @@ public:
     explicit frmStart(EinzelInstanz& instanz);
 
     // Runs the start-up steps in their order. Returns how start-up ended;
-    // for every way but Hauptbildschirm the program is to end (after the
-    // data-folder dialog, where one was shown).
+    // for OrdnerAbgelehnt the data-folder dialog is open and the program
+    // lives as long as it; for the other ways but Hauptbildschirm it ends.
     Ausgang Form_Activate();
 
 private:
