@@ -1,31 +1,506 @@
 #include "frame/Haupt.h"
 
-#include <QApplication>
-#include <QMouseEvent>
+#include "frame/Bildfeld.h"
+#include "frame/Bildschirmkit.h"
+#include "frame/Fensterregister.h"
+#include "frame/Globals.h"
+#include "frame/HauptBilder.h"
+#include "frame/Programmende.h"
+#include "frame/Kinderdateien.h"
+#include "frame/Kontonamen.h"
+#include "frame/Sprachausgabe.h"
+#include "frame/Tonausgabe.h"
+#include "frame/Zeiger.h"
+#include "frame/Zugangscode.h"
+#include "frame/bilder.h"
+#include "platform/Temp.h"
+#include "platform/Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+#ifndef KH_VERSION
+#define KH_VERSION "?"
+#endif
 
 namespace kh {
+namespace {
 
-Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern) {}
+QPointer<Haupt> gGeladen;
+// Survives unloading the screen: the greeting is spoken once per run.
+bool Begrüßt = false;
 
-void Haupt::Form_Activate() {}
+const QString Knopf = QStringLiteral("wav\\Knopf1.wav");
+const QString Dunkelblau = QStringLiteral("#1b4f8a");
+
+QFont arial(double punkt, bool fett = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(punktInPixel(punkt));
+    f.setBold(fett);
+    return f;
+}
+
+QRect platz(int links, int oben, int breite, int höhe)
+{
+    return QRect(twips(links), twips(oben), twips(breite), twips(höhe));
+}
+
+QLabel* beschriftung(QWidget* eltern, const QString& text, const QRect& ort, const QFont& f, Qt::Alignment lage)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(ort);
+    l->setFont(f);
+    l->setAlignment(lage);
+    return l;
+}
+
+QPushButton* knopf(QWidget* eltern, const QString& text, const QRect& ort, const QString& farbe, const QFont& f)
+{
+    // A dark frame around the button, as the dialogs draw it.
+    auto* rahmen = new QWidget(eltern);
+    rahmen->setGeometry(ort.adjusted(-5, -5, 5, 5));
+    rahmen->setStyleSheet(QStringLiteral("background: #22313f; border-radius: 8px;"));
+    auto* k = new QPushButton(text, eltern);
+    k->setGeometry(ort);
+    k->setFont(f);
+    k->setCursor(Handzeiger());
+    k->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 2px solid #ffffff;"
+                                    " border-radius: 6px; font-weight: bold; }"
+                                    "QPushButton:pressed { background: #22313f; }")
+                         .arg(farbe, farbe == QLatin1String("#c8c8c8") ? QStringLiteral("black") : QStringLiteral("white")));
+    return k;
+}
+
+QListWidget* liste(QWidget* eltern)
+{
+    auto* l = new QListWidget(eltern);
+    l->setGeometry(150, 58, 240, 278);
+    l->setCursor(Handzeiger());
+    l->setFont(arial(15, true));
+    l->setStyleSheet(QStringLiteral(
+        "QListWidget { border: 3px solid #22313f; border-radius: 10px; background: #fffdf3; padding: 4px; }"
+        "QListWidget::item { padding: 4px; color: #22313f; }"
+        "QListWidget::item:selected { background: #ffd23f; color: #22313f; border-radius: 6px; }"));
+    return l;
+}
+
+} // namespace
+
+QString Haupt::textPin(const QString& werkscode)
+{
+    return QStringLiteral("Der Zugriff auf den Lehrkraft-Modus ist durch einen vierstelligen Code geschützt. "
+                          "Bei Auslieferung lautet der Code %1; er kann im Lehrkraft-Modus geändert werden.")
+        .arg(werkscode);
+}
+
+Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
+{
+    gGeladen = this;
+    Hauptmodus = 0;
+    setWindowTitle(QStringLiteral("Form1"));
+
+    frmKlassen = panel(QStringLiteral("Wähle deine Klasse!"));
+    List1 = liste(frmKlassen);
+    auto* bild0 = new Bildfeld(frmKlassen, false);
+    bild0->setGeometry(410, 120, 110, 110);
+    bild0->setBild(HauptBilder::Image5(0));
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::itemActivated, this, [this] { List1_Click(); });
+
+    frmKinder = panel(QStringLiteral("Wähle deinen Namen!"));
+    FileKind = liste(frmKinder);
+    auto* bild1 = new Bildfeld(frmKinder, false);
+    bild1->setGeometry(410, 120, 110, 110);
+    bild1->setBild(HauptBilder::Image5(1));
+    connect(FileKind, &QListWidget::itemClicked, this, [this] { FileKind_Click(); });
+    connect(FileKind, &QListWidget::itemActivated, this, [this] { FileKind_Click(); });
+
+    frmÜbungen = panel(QStringLiteral(" Wähle eine Maschine! "));
+    static const char* const tipps[12] = {nullptr,
+                                          "Geschichten schreiben",
+                                          "Buchstaben unterscheiden",
+                                          "Buchstaben nachspuren",
+                                          "Wörter schreiben",
+                                          "Anlaut-Memory",
+                                          "Buchstaben lernen",
+                                          "Wörter verwandeln",
+                                          "Geschichten lesen",
+                                          "Anlaute vergleichen",
+                                          "Wörterkette",
+                                          "E-Mails"};
+    static const int plätze[12][2] = {{0, 0},       {3345, 3930}, {4800, 1035}, {3060, 1035},
+                                      {1515, 2475}, {0, 1080},    {1515, 1065}, {3315, 2505},
+                                      {5220, 3915}, {6420, 1020}, {5175, 2460}, {1455, 3930}};
+    for (int k = 1; k <= 11; ++k) {
+        auto* m = new Bildfeld(frmÜbungen);
+        const bool zehn = k == 10;
+        m->setGeometry(platz(plätze[k][0], plätze[k][1], zehn ? 1620 : 1725, zehn ? 1350 : 1290));
+        m->setBild(HauptBilder::Maschine(k));
+        m->setToolTip(QString::fromUtf8(tipps[k]));
+        m->hide();
+        connect(m, &Bildfeld::MouseDown, this, [this, k] { imgÜbung_MouseDown(k); });
+        imgÜbung[k] = m;
+    }
+    lblWarten = beschriftung(frmÜbungen, QStringLiteral("Bitte warten!"), platz(210, 135, 7740, 735), arial(36),
+                             Qt::AlignCenter);
+    lblWarten->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); background: white;"));
+    lblWarten->hide();
+
+    frmCode = panel(QStringLiteral("Zugriff auf Lehrkraft-Modus"));
+    LblPin = beschriftung(frmCode, textPin(Zugangscode::Lieferwert), platz(1995, 2310, 3975, 1230), arial(9.75),
+                          Qt::AlignCenter);
+    LblPin->setWordWrap(true);
+    LblPin->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
+    txtPin = new QLineEdit(frmCode);
+    txtPin->setGeometry(platz(3045, 3570, 2040, 630));
+    txtPin->setMaxLength(Zugangscode::Länge);
+    txtPin->setEchoMode(QLineEdit::Password);
+    txtPin->setAlignment(Qt::AlignCenter);
+    // 36 points do not fit the box's 42 pixels; the largest size that does.
+    QFont pinSchrift = arial(36);
+    pinSchrift.setPixelSize(32);
+    txtPin->setFont(pinSchrift);
+    txtPin->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; border: 2px solid #22313f;"
+                                         " border-radius: 6px; background: white; }"));
+    txtPin->installEventFilter(this);
+    cmdPinOk = knopf(frmCode, QStringLiteral("OK"), platz(3165, 4305, 1800, 645), QStringLiteral("#c8c8c8"),
+                     arial(12, true));
+    connect(cmdPinOk, &QPushButton::clicked, this, [this] { cmdPinOk_Click(); });
+
+    frmInfo = panel(QString());
+    auto* linie = new QWidget(frmInfo);
+    linie->setGeometry(twips(420), twips(1680), twips(7665 - 420), 4);
+    linie->setStyleSheet(QStringLiteral("background: #22313f;"));
+    QFont überschrift = arial(14.25, true);
+    überschrift.setUnderline(true);
+    beschriftung(frmInfo, QStringLiteral("Programm:"), QRect(twips(420), twips(1785), 200, 26), überschrift,
+                 Qt::AlignLeft | Qt::AlignTop)
+        ->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    beschriftung(frmInfo, QStringLiteral("\"Kladdenhafen\", V" KH_VERSION), QRect(twips(420), twips(2100), 300, 24),
+                 arial(12), Qt::AlignLeft | Qt::AlignTop);
+    beschriftung(frmInfo, QStringLiteral("Speechengine:"), QRect(twips(5505), twips(1785), 145, 26), überschrift,
+                 Qt::AlignRight | Qt::AlignTop)
+        ->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    auto* Image3 = new Bildfeld(frmInfo, false);
+    Image3->setGeometry(platz(5775, 2100, 1920, 2400));
+    Image3->setBild(HauptBilder::Sprachmaschine());
+    Image3->setToolTip(QStringLiteral("espeak-ng"));
+    cmdInfoOk = knopf(frmInfo, QStringLiteral("OK"), platz(2565, 4725, 2790, 435), QStringLiteral("#c8c8c8"),
+                      arial(9.75));
+    connect(cmdInfoOk, &QPushButton::clicked, this, [this] { cmdInfoOk_Click(); });
+
+    frmEnde = panel(QStringLiteral("Wirklich beenden?"));
+    cmdJa = knopf(frmEnde, QStringLiteral("Ja"), platz(2520, 3330, 1335, 1215), QStringLiteral("#00c000"), arial(18));
+    cmdNein =
+        knopf(frmEnde, QStringLiteral("Nein"), platz(4440, 3330, 1335, 1215), QStringLiteral("#c00000"), arial(18));
+    connect(cmdJa, &QPushButton::clicked, this, [this] { cmdJa_Click(); });
+    connect(cmdNein, &QPushButton::clicked, this, [this] { cmdNein_Click(); });
+
+    Namen = new Bildfeld(this);
+    Namen->setGeometry(platz(9180, 900, 1665, 2460));
+    Namen->setBild(HauptBilder::Namen());
+    Namen->hide();
+    connect(Namen, &Bildfeld::MouseDown, this, [this] { Namen_MouseDown(); });
+
+    lblKind = beschriftung(this, QString(), platz(9870, 210, 2025, 330), arial(12), Qt::AlignCenter);
+
+    imgLehrkraft = new Bildfeld(this);
+    imgLehrkraft->setGeometry(platz(9345, 3930, 1320, 975));
+    connect(imgLehrkraft, &Bildfeld::MouseDown, this, [this] { imgLehrkraft_MouseDown(); });
+    imgInfo = new Bildfeld(this);
+    imgInfo->setGeometry(platz(9690, 6735, 1035, 975));
+    connect(imgInfo, &Bildfeld::MouseDown, this, [this] { imgInfo_MouseDown(); });
+    imgende = new Bildfeld(this);
+    imgende->setGeometry(platz(11250, 8010, 735, 990));
+    imgende->setBild(bilder::instanz().imgTür(0));
+    connect(imgende, &Bildfeld::MouseDown, this, [this] { imgende_MouseDown(); });
+
+    panelsVerbergen();
+}
+
+Haupt::~Haupt()
+{
+    if (gGeladen == this)
+        gGeladen = nullptr;
+}
+
+Haupt* Haupt::geladen() { return gGeladen; }
+
+void Haupt::zeigen()
+{
+    Haupt* h = gGeladen;
+    if (!h)
+        h = new Haupt;
+    Temp::instanz().zeigen(h);
+}
+
+QWidget* Haupt::panel(const QString& titel)
+{
+    auto* p = new QWidget(this);
+    p->setGeometry(platz(810, 2325, 8100, 5265));
+    p->setAutoFillBackground(true);
+    QPalette farben = p->palette();
+    farben.setColor(QPalette::Window, Qt::white);
+    p->setPalette(farben);
+    if (!titel.isEmpty())
+        beschriftung(p, titel, QRect(0, 8, p->width(), 40), arial(18, true), Qt::AlignCenter)
+            ->setStyleSheet(QStringLiteral("color: %1;").arg(Dunkelblau));
+    return p;
+}
+
+void Haupt::panelsVerbergen()
+{
+    for (QWidget* p : {frmKlassen, frmKinder, frmÜbungen, frmCode, frmInfo, frmEnde})
+        p->hide();
+}
+
+void Haupt::alleMaschinenVerbergen()
+{
+    for (int k = 1; k <= 11; ++k)
+        imgÜbung[k]->hide();
+}
 
 void Haupt::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0x2a, 0x5d, 0x8f));
-    p.setPen(Qt::white);
-    QFont f(QStringLiteral("KorvoN"));
-    f.setPixelSize(48);
-    p.setFont(f);
-    p.drawText(rect().adjusted(0, 0, 0, -200), Qt::AlignCenter, QStringLiteral("Kladdenhafen"));
-    p.fillRect(QRect(700, 480, 70, 100), QColor(0x7a, 0x4a, 0x22));
+    p.drawPixmap(0, 0, HauptBilder::Hintergrund());
 }
 
-void Haupt::mousePressEvent(QMouseEvent* e)
+bool Haupt::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (QRect(700, 480, 70, 100).contains(e->position().toPoint()))
-        QApplication::quit();
+    if (objekt == txtPin && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            cmdPinOk_Click();
+            return true;
+        }
+    }
+    return Bildschirm::eventFilter(objekt, ereignis);
+}
+
+void Haupt::Form_Activate()
+{
+    alleMaschinenVerbergen();
+    lblKind->clear();
+    lblKind->show();
+    KinderlisteAuffrischen();
+    panelsVerbergen();
+    lblWarten->hide();
+    if (Hauptmodus == 0) {
+        frmKlassen->show();
+        Namen->hide();
+    } else {
+        frmÜbungen->show();
+        Namen->show();
+        lblKind->setText(Kind);
+        MaschinenZeigen();
+    }
+    KlassenlisteAufbauen();
+    imgende->setBild(bilder::instanz().imgTür(0));
+    if (!Begrüßt) {
+        SprechText = QStringLiteral("Kladdenhafen");
+        Sprachausgabe();
+        Begrüßt = true;
+    }
+}
+
+void Haupt::KlassenlisteAufbauen()
+{
+    List1->clear();
+    List1->addItems(Klassenliste());
+}
+
+void Haupt::KinderlisteAuffrischen()
+{
+    FileKind->clear();
+    // The list shows the account markers by their file names. A class folder
+    // deleted meanwhile from another machine lists nobody.
+    if (m_kinderKlasse.isEmpty())
+        return;
+    for (const QString& kind : Kinderliste(m_kinderKlasse))
+        FileKind->addItem(kind + QStringLiteral("._"));
+}
+
+void Haupt::MaschinenZeigen()
+{
+    alleMaschinenVerbergen();
+    if (Klasse.isEmpty() || Kind.isEmpty())
+        return;
+    // A child whose folder has gone (deleted on another machine) gets no
+    // machine: the record file stays closed and nothing is created.
+    Freigaben freigaben;
+    if (!freigaben.offen())
+        return;
+    for (int k = 1; k <= 11; ++k)
+        imgÜbung[k]->setVisible(freigaben.Übungsfreigabe(k));
+}
+
+void Haupt::List1_Click()
+{
+    const QListWidgetItem* eintrag = List1->currentItem();
+    if (!eintrag)
+        return;
+    Tonausgabe(Knopf);
+    Klasse = eintrag->text();
+    m_kinderKlasse = Klasse;
+    KinderlisteAuffrischen();
+    frmKlassen->hide();
+    frmCode->hide();
+    frmKinder->show();
+    Namen->show();
+}
+
+void Haupt::FileKind_Click()
+{
+    const QListWidgetItem* eintrag = FileKind->currentItem();
+    if (!eintrag)
+        return;
+    Tonausgabe(Knopf);
+    Kind = eintrag->text().chopped(2);
+    lblKind->setText(Kind);
+    MaschinenZeigen();
+    frmKinder->hide();
+    frmCode->hide();
+    frmÜbungen->show();
+    Namen->show();
+}
+
+void Haupt::imgÜbung_MouseDown(int k)
+{
+    // A machine whose exercise is not built into this program opens nothing.
+    if (!Fensterregister::übungVorhanden(k))
+        return;
+    Hauptmodus = 1;
+    Tonausgabe(Knopf);
+    for (int i = 1; i <= 11; ++i) {
+        imgÜbung[i]->hide();
+        imgÜbung[i]->repaint();
+    }
+    lblWarten->show();
+    lblWarten->repaint();
+    repaint();
+
+    Bildschirm* fenster = nullptr;
+    try {
+        fenster = Fensterregister::übungLaden(k);
+    } catch (const std::exception&) {
+        fenster = nullptr;
+    }
+    if (!fenster) {
+        // Back to the machine choice rather than a screen stuck on "Bitte warten!".
+        lblWarten->hide();
+        MaschinenZeigen();
+        return;
+    }
+    Temp::instanz().zeigen(fenster);
+}
+
+void Haupt::Namen_MouseDown()
+{
+    Tonausgabe(Knopf);
+    panelsVerbergen();
+    lblWarten->hide();
+    Namen->hide();
+    alleMaschinenVerbergen();
+    frmKlassen->show();
+    lblKind->clear();
+}
+
+void Haupt::imgende_MouseDown()
+{
+    TürAnimation(*imgende);
+    alleMaschinenVerbergen();
+    lblKind->clear();
+    panelsVerbergen();
+    lblWarten->hide();
+    Namen->hide();
+    frmEnde->show();
+}
+
+void Haupt::imgLehrkraft_MouseDown()
+{
+    Tonausgabe(Knopf);
+    alleMaschinenVerbergen();
+    LehrkraftCode = Zugangscode::inKraft();
+    LblPin->setText(textPin(Zugangscode::Werkscode()));
+    if (!frmCode->isHidden()) {
+        frmCode->hide();
+        frmKlassen->show();
+        Namen->hide();
+    } else {
+        frmKlassen->hide();
+        frmCode->show();
+        Namen->show();
+        txtPin->setFocus();
+    }
+    txtPin->clear();
+    for (QWidget* w : {frmEnde, frmInfo, frmÜbungen, frmKinder, static_cast<QWidget*>(lblWarten)})
+        w->hide();
+}
+
+void Haupt::cmdPinOk_Click()
+{
+    if (!Zugangscode::prüfen(txtPin->text(), LehrkraftCode)) {
+        Tonausgabe(QStringLiteral("wav\\falsch.wav"));
+        txtPin->setFocus();
+        txtPin->selectAll();
+        return;
+    }
+    Tonausgabe(QStringLiteral("wav\\richtig.wav"));
+    Bildschirm* lehrkraft = Fensterregister::lehrkraftfensterLaden();
+    if (!lehrkraft)
+        return;
+    gGeladen = nullptr;
+    Temp::instanz().entladen(this);
+    Temp::instanz().zeigen(lehrkraft);
+}
+
+void Haupt::imgInfo_MouseDown()
+{
+    Tonausgabe(Knopf);
+    panelsVerbergen();
+    frmInfo->show();
+    alleMaschinenVerbergen();
+    lblKind->clear();
+    lblWarten->hide();
+    Namen->hide();
+}
+
+void Haupt::cmdInfoOk_Click()
+{
+    Tonausgabe(Knopf);
+    alleMaschinenVerbergen();
+    lblKind->clear();
+    panelsVerbergen();
+    lblWarten->hide();
+    Namen->hide();
+    frmKlassen->show();
+}
+
+void Haupt::cmdJa_Click()
+{
+    Tonausgabe(Knopf);
+    SpracheBeenden();
+    gGeladen = nullptr;
+    Temp::instanz().entladen(this);
+    Programmende::beenden();
+}
+
+void Haupt::cmdNein_Click()
+{
+    Tonausgabe(Knopf);
+    KinderlisteAuffrischen();
+    panelsVerbergen();
+    lblWarten->hide();
+    Namen->hide();
+    frmKlassen->show();
 }
 
 } // namespace kh

@@ -1,0 +1,165 @@
+#include "frame/HauptBilder.h"
+
+#include "frame/Bildmaler.h"
+#include "platform/Twips.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace kh::HauptBilder {
+namespace {
+
+const QColor Dunkel(0x22, 0x31, 0x3f);
+
+struct Maschinenart {
+    const char* zeichen; // an emoji, or letters when `schrift` is set
+    bool schrift;
+    QColor farbe;
+};
+
+// Per exercise number: what its screen window shows, and its body colour.
+const Maschinenart Maschinen[11] = {
+    {"📝", false, QColor(0xf2, 0x8c, 0x28)}, // story writing
+    {"b d", true, QColor(0x8e, 0x6b, 0xd6)},  // telling letters apart
+    {"✍️", false, QColor(0x3a, 0xa0, 0xd8)}, // tracing letters
+    {"Wort", true, QColor(0xe0, 0x5a, 0x7a)}, // word writing
+    {"🃏", false, QColor(0x2e, 0xaa, 0x6b)}, // memory
+    {"Aa", true, QColor(0xe8, 0xb0, 0x20)},   // learning letters
+    {"🔄", false, QColor(0xd8, 0x4a, 0x3a)}, // changing words
+    {"📖", false, QColor(0x4a, 0x7f, 0xd8)}, // story gallery
+    {"⚖️", false, QColor(0x9c, 0x6b, 0x3a)}, // comparing initial sounds
+    {"🔗", false, QColor(0x2b, 0xb5, 0xa8)}, // word chain
+    {"✉️", false, QColor(0xd8, 0x5a, 0xb0)}, // mail
+};
+
+} // namespace
+
+const QPixmap& Hintergrund()
+{
+    static const QPixmap bild = Bildmaler::svg(QStringLiteral(":/bilder/haupt.svg"), 800, 600);
+    return bild;
+}
+
+QPixmap Maschine(int k)
+{
+    const int b = k == 10 ? twips(1620) : twips(1725);
+    const int h = k == 10 ? twips(1350) : twips(1290);
+    const Maschinenart& art = Maschinen[(k - 1) % 11];
+    QPixmap bild = Bildmaler::leer(b, h);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Dunkel, 2));
+
+    // funnel, lamp and legs
+    p.setBrush(QColor(0x7f, 0x98, 0xb3));
+    p.drawPolygon(QPolygonF({QPointF(12, 3), QPointF(30, 3), QPointF(26, 16), QPointF(16, 16)}));
+    p.setBrush(QColor(0xff, 0xd2, 0x3f));
+    p.drawEllipse(QPointF(b - 20, 10), 5, 5);
+    p.setBrush(QColor(0x5d, 0x73, 0x8c));
+    p.drawRect(QRectF(18, h - 14, 10, 12));
+    p.drawRect(QRectF(b - 28, h - 14, 10, 12));
+
+    // body
+    QLinearGradient verlauf(0, 16, 0, h - 12);
+    verlauf.setColorAt(0, art.farbe.lighter(125));
+    verlauf.setColorAt(1, art.farbe.darker(115));
+    p.setBrush(verlauf);
+    const QRectF körper(5, 16, b - 10, h - 30);
+    p.drawRoundedRect(körper, 10, 10);
+
+    // gear on the side
+    p.setBrush(QColor(0xff, 0xe0, 0x8a));
+    QPen zähne(Dunkel, 4, Qt::CustomDashLine);
+    zähne.setDashPattern({1.0, 1.0});
+    p.setPen(zähne);
+    p.drawEllipse(QPointF(b - 13, h / 2.0 + 2), 6, 6);
+    p.setPen(QPen(Dunkel, 2));
+
+    // the screen window with the exercise's sign
+    const QRectF fenster(körper.left() + 12, körper.top() + 7, körper.width() - 34, körper.height() - 14);
+    p.setBrush(QColor(0xff, 0xfd, 0xf3));
+    p.drawRoundedRect(fenster, 7, 7);
+    const QString zeichen = QString::fromUtf8(art.zeichen);
+    if (art.schrift) {
+        QFont f(QStringLiteral("KorvoN"));
+        f.setPixelSize(int(fenster.height() * 0.62));
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Dunkel);
+        p.drawText(fenster, Qt::AlignCenter, zeichen);
+    } else {
+        Bildmaler::emoji(p, fenster.adjusted(4, 4, -4, -4), zeichen);
+    }
+    return bild;
+}
+
+QPixmap Namen()
+{
+    const int b = twips(1665), h = twips(2460);
+    QPixmap bild = Bildmaler::leer(b, h);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF mitte(b / 2.0, 50);
+    p.setPen(QPen(Dunkel, 3));
+    p.setBrush(QColor(0x5d, 0x73, 0x8c));
+    p.drawRoundedRect(QRectF(b / 2.0 - 8, 90, 16, h - 104), 4, 4);
+    p.setBrush(QColor(0x7f, 0x98, 0xb3));
+    p.drawEllipse(QPointF(b / 2.0, h - 10), 34, 8);
+
+    QRadialGradient verlauf(mitte - QPointF(12, 14), 60);
+    verlauf.setColorAt(0, QColor(0xff, 0xf0, 0xb0));
+    verlauf.setColorAt(1, QColor(0xf0, 0xb8, 0x3c));
+    p.setBrush(verlauf);
+    p.drawEllipse(mitte, 46, 46);
+
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(17);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Dunkel);
+    const QPointF plätze[3] = {{-20, -14}, {20, -14}, {0, 20}};
+    const char* namen[3] = {"1a", "1b", "1c"};
+    for (int i = 0; i < 3; ++i)
+        p.drawText(QRectF(mitte + plätze[i] - QPointF(16, 11), QSizeF(32, 22)), Qt::AlignCenter,
+                   QString::fromLatin1(namen[i]));
+    return bild;
+}
+
+QPixmap Image5(int index)
+{
+    return Bildmaler::emojiBild(QString::fromUtf8(index == 0 ? "🏫" : "🧒"), 110, 110);
+}
+
+QPixmap Sprachmaschine()
+{
+    const int b = twips(1920), h = twips(2400);
+    QPixmap bild = Bildmaler::leer(b, h);
+    QPainter p(&bild);
+    Bildmaler::karte(p, QSizeF(b, h), QColor(0x4f, 0xb3, 0xd9), 3, 16);
+    p.setPen(QPen(Dunkel, 3));
+    // a speech bubble with sound waves
+    QPainterPath blase;
+    blase.addRoundedRect(QRectF(14, 14, b - 28, 78), 18, 18);
+    blase.moveTo(34, 90);
+    blase.lineTo(30, 112);
+    blase.lineTo(58, 90);
+    p.setBrush(Qt::white);
+    p.drawPath(blase.simplified());
+    p.setPen(QPen(QColor(0x2a, 0x7f, 0xa8), 4, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 9; ++i) {
+        const qreal x = 26 + i * 9.5;
+        const qreal halb = 6 + 22 * std::abs(std::sin(i * 0.9));
+        p.drawLine(QPointF(x, 53 - halb), QPointF(x, 53 + halb));
+    }
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(19);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 116, b, 40), Qt::AlignCenter, QStringLiteral("eSpeak NG"));
+    return bild;
+}
+
+} // namespace kh::HauptBilder
