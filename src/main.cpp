@@ -1,3 +1,4 @@
+#include "frame/Startzeit.h"
 #include "frame/frmStart.h"
 #include "platform/EinzelInstanz.h"
 #include "platform/Schriften.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("Kladdenhafen"));
     kh::SchriftenEinrichten();
     kh::FensterRegistrieren();
+    kh::StartzeitMessen();
 
     kh::EinzelInstanz instanz;
     kh::frmStart start(instanz);

@@ -1,0 +1,172 @@
+#include "Datenbau.h"
+
+#include <QFontInfo>
+#include <QHash>
+#include <QPainter>
+#include <gif_lib.h>
+#include <memory>
+
+namespace kh::daten::Bild {
+
+QImage leinwand(QSize größe, QColor farbe)
+{
+    QImage bild(größe, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(farbe);
+    return bild;
+}
+
+QImage emoji(const QString& zeichen, QSize größe, QColor hintergrund)
+{
+    QFont schrift(QStringLiteral("Noto Color Emoji"));
+    // The font holds bitmaps at one size; draw there and scale afterwards.
+    schrift.setPixelSize(109);
+    if (!QFontInfo(schrift).family().contains(QLatin1String("Emoji")))
+        throw Baufehler(QStringLiteral("Die Schrift \"Noto Color Emoji\" fehlt (Paket fonts-noto-color-emoji)."));
+
+    QImage gross = leinwand({192, 192});
+    {
+        QPainter p(&gross);
+        p.setFont(schrift);
+        p.drawText(gross.rect(), Qt::AlignCenter, zeichen);
+    }
+    // Crop to what was drawn, so every emoji fills its picture alike.
+    QRect genutzt;
+    for (int y = 0; y < gross.height(); ++y)
+        for (int x = 0; x < gross.width(); ++x)
+            if (qAlpha(gross.pixel(x, y)) > 0)
+                genutzt |= QRect(x, y, 1, 1);
+    if (genutzt.isEmpty())
+        throw Baufehler(QStringLiteral("Das Emoji \"%1\" ergibt kein Bild.").arg(zeichen));
+
+    const QImage motiv =
+        gross.copy(genutzt).scaled(größe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage bild = leinwand(größe, hintergrund);
+    QPainter p(&bild);
+    p.drawImage((größe.width() - motiv.width()) / 2, (größe.height() - motiv.height()) / 2, motiv);
+    return bild;
+}
+
+namespace {
+
+struct Rgb {
+    std::vector<GifByteType> r, g, b;
+};
+
+// Exact palette when the picture has few colours (drawn art stays crisp),
+// otherwise giflib's median cut. Returns the palette; `indizes` gets one
+// entry per opaque pixel.
+std::vector<GifColorType> palette(const Rgb& farben, int höchstens, std::vector<GifByteType>& indizes)
+{
+    const size_t n = farben.r.size();
+    std::vector<GifColorType> karte;
+    QHash<quint32, int> nummer;
+    indizes.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const quint32 schlüssel = (quint32(farben.r[i]) << 16) | (quint32(farben.g[i]) << 8) | farben.b[i];
+        auto it = nummer.find(schlüssel);
+        if (it == nummer.end()) {
+            if (int(karte.size()) == höchstens) {
+                karte.clear();
+                break;
+            }
+            it = nummer.insert(schlüssel, int(karte.size()));
+            karte.push_back({farben.r[i], farben.g[i], farben.b[i]});
+        }
+        indizes[i] = GifByteType(*it);
+    }
+    if (!karte.empty() || n == 0)
+        return karte;
+
+    int grösse = höchstens;
+    karte.resize(size_t(höchstens));
+    auto r = farben.r, g = farben.g, b = farben.b; // giflib wants writable input
+    if (GifQuantizeBuffer(unsigned(n), 1, &grösse, r.data(), g.data(), b.data(), indizes.data(), karte.data())
+        != GIF_OK)
+        throw Baufehler(QStringLiteral("Die Farben des Bildes können nicht verringert werden."));
+    karte.resize(size_t(grösse));
+    return karte;
+}
+
+int schreibe(GifFileType* gif, const GifByteType* daten, int länge)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(daten), länge);
+    return länge;
+}
+
+struct GifSchliessen {
+    void operator()(GifFileType* g) const
+    {
+        int fehler = 0;
+        EGifCloseFile(g, &fehler);
+    }
+};
+
+} // namespace
+
+QByteArray gifDaten(const QImage& bild, bool transparent)
+{
+    if (bild.isNull())
+        throw Baufehler(QStringLiteral("Das Bild ist leer."));
+    const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width(), h = argb.height();
+
+    // Colours of the visible pixels, laid on white.
+    Rgb farben;
+    std::vector<bool> durchsichtig(size_t(w) * size_t(h), false);
+    for (int y = 0; y < h; ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = zeile[x];
+            const int a = qAlpha(c);
+            if (transparent && a < 128) {
+                durchsichtig[size_t(y) * size_t(w) + size_t(x)] = true;
+                continue;
+            }
+            auto auf = [a](int v) { return GifByteType((v * a + 255 * (255 - a) + 127) / 255); };
+            farben.r.push_back(auf(qRed(c)));
+            farben.g.push_back(auf(qGreen(c)));
+            farben.b.push_back(auf(qBlue(c)));
+        }
+    }
+    std::vector<GifByteType> indizes;
+    auto karte = palette(farben, transparent ? 255 : 256, indizes);
+    const int durchsichtigIndex = int(karte.size());
+    if (transparent)
+        karte.push_back({255, 255, 255});
+    int grösse = 2;
+    while (grösse < int(karte.size()))
+        grösse *= 2;
+    karte.resize(size_t(grösse), GifColorType{0, 0, 0});
+
+    QByteArray aus;
+    int fehler = 0;
+    std::unique_ptr<GifFileType, GifSchliessen> gif(EGifOpen(&aus, schreibe, &fehler));
+    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(GifMakeMapObject(grösse, karte.data()),
+                                                                    GifFreeMapObject);
+    if (!gif || !map)
+        throw Baufehler(QStringLiteral("giflib kann nicht starten."));
+    EGifSetGifVersion(gif.get(), transparent);
+    bool ok = EGifPutScreenDesc(gif.get(), w, h, map->BitsPerPixel, 0, map.get()) == GIF_OK;
+    if (ok && transparent) {
+        GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, durchsichtigIndex};
+        GifByteType ext[4];
+        EGifGCBToExtension(&gcb, ext);
+        ok = EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK;
+    }
+    ok = ok && EGifPutImageDesc(gif.get(), 0, 0, w, h, false, nullptr) == GIF_OK;
+    std::vector<GifByteType> zeile(static_cast<size_t>(w));
+    size_t sichtbar = 0;
+    for (int y = 0; ok && y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            zeile[size_t(x)] = durchsichtig[size_t(y) * size_t(w) + size_t(x)] ? GifByteType(durchsichtigIndex)
+                                                                               : indizes[sichtbar++];
+        ok = EGifPutLine(gif.get(), zeile.data(), w) == GIF_OK;
+    }
+    GifFileType* roh = gif.release();
+    ok = EGifCloseFile(roh, &fehler) == GIF_OK && ok;
+    if (!ok)
+        throw Baufehler(QStringLiteral("giflib meldet Fehler %1.").arg(fehler));
+    return aus;
+}
+
+} // namespace kh::daten::Bild

@@ -1,0 +1,118 @@
+#pragma once
+#include "platform/Sprachsynthese.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace kh {
+class Satzdatei;
+}
+
+namespace kh::daten {
+
+// A failure while building: the step stops, the builder reports the text.
+class Baufehler : public std::runtime_error {
+public:
+    explicit Baufehler(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+// The builder's context: the target folder and the writers for each kind of
+// file. Every writer takes a Windows-style relative name ("wav2\auge.wav"),
+// creates the folders on the way and replaces a file of the same name
+// (matched case-blind, as the program looks it up). Output depends only on
+// the input: no time stamps, no random seeds.
+class Datenbau {
+public:
+    // `ziel` is the target folder; it is created when missing.
+    explicit Datenbau(const QString& ziel);
+
+    const QString& ziel() const { return m_ziel; } // ends in "/"
+    // Full path of a relative name; refused names throw.
+    QString pfad(const QString& relativ) const;
+
+    // Whole files, written atomically.
+    void datei(const QString& relativ, const QByteArray& inhalt);
+    // A record file, filled through the program's own accessor; a file left
+    // from an earlier run is removed first so no old records remain.
+    void satzdatei(const QString& relativ, const std::function<bool(Satzdatei&)>& füllen);
+
+    // Sounds as WAV (PCM, 16 bit, mono).
+    void wav(const QString& relativ, const Pcm& klang);
+    // German text spoken by espeak-ng.
+    void wavSprache(const QString& relativ, const QString& text);
+    // espeak-ng phoneme mnemonics ("a:", "bE:"), for sounds no word spells.
+    void wavPhoneme(const QString& relativ, const QString& phoneme);
+
+    // Pictures. A GIF gets a palette of at most 256 colours; with
+    // `transparent`, pixels that are mostly see-through become the
+    // transparent colour and the rest is laid on white.
+    void gif(const QString& relativ, const QImage& bild, bool transparent = false);
+    void bmp(const QString& relativ, const QImage& bild);
+
+    // The files written so far, in order (relative names as given).
+    const QStringList& geschrieben() const { return m_geschrieben; }
+
+private:
+    QString m_ziel;
+    QStringList m_geschrieben;
+};
+
+// Picture helpers for the steps.
+namespace Bild {
+// A canvas of the given size filled with one colour (transparent allowed).
+QImage leinwand(QSize größe, QColor farbe = Qt::transparent);
+// One emoji from Noto Color Emoji, scaled to fit `größe` and centred.
+QImage emoji(const QString& zeichen, QSize größe, QColor hintergrund = Qt::transparent);
+// The GIF encoding of a picture (see Datenbau::gif).
+QByteArray gifDaten(const QImage& bild, bool transparent);
+} // namespace Bild
+
+// Sound helpers for the steps.
+namespace Ton {
+QByteArray wavDaten(const Pcm& klang);
+// Synthesised noises of the screens' machines.
+Pcm klick();
+Pcm tür();
+Pcm hebel();
+} // namespace Ton
+
+// Content tables: plain-text files under tools/daten/inhalt/, compiled into
+// the builder. Lines are split at ";"; empty lines and lines starting with
+// "#" are skipped.
+namespace Inhalt {
+// The names of the tables whose name starts with `anfang`, sorted.
+QStringList tabellen(const QString& anfang);
+std::vector<QStringList> tabelle(const QString& name);
+} // namespace Inhalt
+
+// One build step. Declare one as a static object in any tools/daten/*.cpp:
+//   static const Schritt s{"Name", 100, [](Datenbau& b) { ... }};
+// Steps run ordered by `reihenfolge`, then by name.
+class Schritt {
+public:
+    Schritt(const char* name, int reihenfolge, std::function<void(Datenbau&)> bauen);
+    Schritt(const Schritt&) = delete;
+    Schritt& operator=(const Schritt&) = delete;
+
+    const char* name() const { return m_name; }
+    int reihenfolge() const { return m_reihenfolge; }
+    void bauen(Datenbau& b) const { m_bauen(b); }
+
+    // Every registered step in running order.
+    static std::vector<const Schritt*> alle();
+
+private:
+    const char* m_name;
+    int m_reihenfolge;
+    std::function<void(Datenbau&)> m_bauen;
+};
+
+} // namespace kh::daten

@@ -1,0 +1,33 @@
+#include "Datenbau.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kh::daten::Inhalt {
+
+QStringList tabellen(const QString& anfang)
+{
+    QStringList namen = QDir(QStringLiteral(":/inhalt")).entryList(QDir::Files, QDir::Name);
+    namen.removeIf([&anfang](const QString& n) { return !n.startsWith(anfang); });
+    return namen;
+}
+
+std::vector<QStringList> tabelle(const QString& name)
+{
+    QFile f(QStringLiteral(":/inhalt/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Baufehler(QStringLiteral("Die Inhaltstabelle '%1' fehlt.").arg(name));
+    std::vector<QStringList> zeilen;
+    for (const QString& zeile : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString z = zeile.trimmed();
+        if (z.isEmpty() || z.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList felder = z.split(QLatin1Char(';'));
+        for (QString& feld : felder)
+            feld = feld.trimmed();
+        zeilen.push_back(felder);
+    }
+    return zeilen;
+}
+
+} // namespace kh::daten::Inhalt

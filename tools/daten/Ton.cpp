@@ -1,0 +1,127 @@
+#include "Datenbau.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kh::daten::Ton {
+
+QByteArray wavDaten(const Pcm& klang)
+{
+    const quint32 datenBytes = quint32(klang.samples.size() * 2);
+    QByteArray aus;
+    aus.reserve(int(44 + datenBytes));
+    auto u32 = [&aus](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        aus.append(b, 4);
+    };
+    auto u16 = [&aus](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        aus.append(b, 2);
+    };
+    aus.append("RIFF", 4);
+    u32(36 + datenBytes);
+    aus.append("WAVEfmt ", 8);
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(quint32(klang.rate));
+    u32(quint32(klang.rate) * 2);
+    u16(2);
+    u16(16);
+    aus.append("data", 4);
+    u32(datenBytes);
+    for (std::int16_t s : klang.samples)
+        u16(quint16(s));
+    return aus;
+}
+
+namespace {
+
+constexpr int Rate = 22050;
+constexpr double Pi = std::numbers::pi;
+
+// A fixed noise source, so every run gives the same samples.
+class Rauschen {
+public:
+    double nächstes()
+    {
+        m_zustand = m_zustand * 1664525u + 1013904223u;
+        return double(m_zustand >> 8) / double(1u << 24) * 2.0 - 1.0;
+    }
+
+private:
+    quint32 m_zustand = 20240501u;
+};
+
+// Sums into a float buffer; converted to 16 bit at the end.
+struct Mischer {
+    std::vector<double> werte;
+    explicit Mischer(double sekunden) : werte(size_t(sekunden * Rate), 0.0) {}
+
+    // A decaying burst of noise and tone starting at `ab` seconds.
+    void schlag(double ab, double dauer, double frequenz, double rauschanteil, double laut, Rauschen& r)
+    {
+        const size_t start = size_t(ab * Rate);
+        const size_t n = size_t(dauer * Rate);
+        for (size_t i = 0; i < n && start + i < werte.size(); ++i) {
+            const double t = double(i) / Rate;
+            const double hülle = std::exp(-5.0 * t / dauer);
+            const double ton = std::sin(2 * Pi * frequenz * t);
+            werte[start + i] += laut * hülle * ((1 - rauschanteil) * ton + rauschanteil * r.nächstes());
+        }
+    }
+
+    Pcm pcm() const
+    {
+        Pcm p;
+        p.rate = Rate;
+        p.samples.reserve(werte.size());
+        for (double w : werte)
+            p.samples.push_back(std::int16_t(std::lround(std::clamp(w, -1.0, 1.0) * 32000.0)));
+        return p;
+    }
+};
+
+} // namespace
+
+Pcm klick()
+{
+    Rauschen r;
+    Mischer m(0.05);
+    m.schlag(0.0, 0.03, 2200, 0.4, 0.7, r);
+    return m.pcm();
+}
+
+Pcm tür()
+{
+    Rauschen r;
+    Mischer m(0.9);
+    // The creak: a slowly falling rasp, then the door falls shut.
+    const size_t n = size_t(0.55 * Rate);
+    double phase = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double t = double(i) / Rate;
+        phase += 2 * Pi * (420 - 260 * t) / Rate;
+        const double rasp = std::sin(phase) > 0.6 ? 1.0 : -0.2;
+        m.werte[i] += 0.25 * std::sin(Pi * t / 0.55) * (0.8 * rasp + 0.2 * r.nächstes());
+    }
+    m.schlag(0.58, 0.3, 70, 0.35, 0.9, r);
+    return m.pcm();
+}
+
+Pcm hebel()
+{
+    Rauschen r;
+    Mischer m(0.5);
+    // A ratchet of five clicks, then the lever snaps into place.
+    for (int i = 0; i < 5; ++i)
+        m.schlag(0.05 * i, 0.02, 1500 + 100 * i, 0.5, 0.5, r);
+    m.schlag(0.28, 0.15, 180, 0.4, 0.8, r);
+    return m.pcm();
+}
+
+} // namespace kh::daten::Ton
