@@ -105,9 +105,9 @@ TEST(Sprecher, AHungEngineDoesNotKeepCallersWaiting)
     Mischpult m(false);
     std::promise<void> drin, los;
     auto losZukunft = los.get_future();
-    std::atomic<bool> einmal = false;
+    std::atomic<int> aufrufe = 0;
     Sprecher s(m, [&](const QString&, int, const Stueck&) -> std::optional<int> {
-        if (!einmal.exchange(true)) {
+        if (++aufrufe == 1) {
             drin.set_value();
             losZukunft.wait();
         }
@@ -120,7 +120,9 @@ TEST(Sprecher, AHungEngineDoesNotKeepCallersWaiting)
     EXPECT_FALSE(s.sprichtNoch());
     s.sprechen(QStringLiteral("zwei")); // returns at once although the engine hangs
     EXPECT_FALSE(s.sprichtNoch());
+    // Once the engine comes back it takes the waiting text.
     los.set_value();
+    EXPECT_TRUE(bis([&] { return aufrufe == 2; }));
 }
 
 TEST(Sprecher, TheRateReachesTheEngine)
