@@ -31,7 +31,7 @@ Antwort zeigen(QWidget* eltern, const QString& text, const QString& titel, Symbo
         gGezeigt.push_back(eintrag);
         if (gAntworter)
             return gAntworter(eintrag);
-        return knöpfe == Knöpfe::JaNein ? Antwort::Ja : Antwort::Ok;
+        return knöpfe == Knöpfe::JaNein || knöpfe == Knöpfe::JaNeinAbbrechen ? Antwort::Ja : Antwort::Ok;
     }
     QMessageBox box(icon(symbol), titel, text, QMessageBox::NoButton, eltern);
     box.setTextFormat(Qt::PlainText);
@@ -45,6 +45,15 @@ Antwort zeigen(QWidget* eltern, const QString& text, const QString& titel, Symbo
         box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
         box.exec();
         return box.clickedButton() == static_cast<QAbstractButton*>(ja) ? Antwort::Ja : Antwort::Nein;
+    }
+    case Knöpfe::JaNeinAbbrechen: {
+        auto* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        auto* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+        box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.exec();
+        if (box.clickedButton() == static_cast<QAbstractButton*>(ja))
+            return Antwort::Ja;
+        return box.clickedButton() == static_cast<QAbstractButton*>(nein) ? Antwort::Nein : Antwort::Abbrechen;
     }
     case Knöpfe::OkAbbrechen: {
         auto* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

@@ -13,7 +13,7 @@ namespace kh {
 namespace Meldung {
 
 enum class Symbol { Keins, Information, Kritisch, Frage, Ausruf };
-enum class Knöpfe { Ok, JaNein, OkAbbrechen };
+enum class Knöpfe { Ok, JaNein, OkAbbrechen, JaNeinAbbrechen };
 enum class Antwort { Ok, Ja, Nein, Abbrechen };
 
 inline const QString Programmtitel = QStringLiteral("Kladdenhafen");
