@@ -1,0 +1,27 @@
+// Feeds arbitrary bytes to the RTF reader, then writes what it built and
+// reads that again: neither may crash, hang or leak, whatever the input.
+#include "platform/rtf/RtfLeser.h"
+#include "platform/rtf/RtfSchreiber.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t länge)
+{
+    const QByteArray rtf(reinterpret_cast<const char*>(daten), qsizetype(länge));
+    QTextDocument doc;
+    if (!kh::rtf::rtfLesen(rtf, doc).ok)
+        return 0;
+    QTextDocument wieder;
+    if (!kh::rtf::rtfLesen(kh::rtf::rtfSchreiben(doc), wieder).ok)
+        std::abort(); // our own output must always read back
+    return 0;
+}

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Short fuzz run of the RTF reader for ctest: builds the target with clang
+# into its own folder and fuzzes for a bounded time over the corpus.
+# Usage: kurzlauf.sh BUILD-FOLDER [SECONDS]
+set -eu
+bau="$1"
+sekunden="${2:-30}"
+quelle="$(cd "$(dirname "$0")" && pwd)"
+if ! command -v clang++ >/dev/null 2>&1; then
+    echo "clang++ not installed: fuzz run skipped"
+    exit 77
+fi
+cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$bau" --target fuzz_rtf
+# New finds go to a scratch folder; the corpus in the repository stays as it is.
+mkdir -p "$bau/funde"
+QT_QPA_PLATFORM=offscreen "$bau/fuzz_rtf" -max_total_time="$sekunden" -max_len=65536 -timeout=10 \
+    -rss_limit_mb=4096 -dict="$quelle/rtf.dict" -artifact_prefix="$bau/" "$bau/funde" "$quelle/corpus/rtf"
