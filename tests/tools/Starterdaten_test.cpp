@@ -1,0 +1,196 @@
+#include "frame/Satzdatei.h"
+#include "frame/Startpruefung.h"
+#include "platform/Klang.h"
+#include "platform/rtf/RtfLeser.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace kh;
+
+namespace {
+
+QString werkzeug() { return QCoreApplication::applicationDirPath() + QStringLiteral("/kladdenhafen-daten"); }
+
+struct Lauf {
+    int code = -1;
+    QString ausgabe, fehler;
+};
+
+Lauf starten(const QStringList& argumente)
+{
+    QProcess p;
+    p.start(werkzeug(), argumente);
+    Lauf l;
+    if (!p.waitForFinished(120000))
+        return l;
+    l.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    l.ausgabe = QString::fromLocal8Bit(p.readAllStandardOutput());
+    l.fehler = QString::fromLocal8Bit(p.readAllStandardError());
+    return l;
+}
+
+QByteArray lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file under `ordner` by relative path, with its bytes.
+std::map<QString, QByteArray> inhalt(const QString& ordner)
+{
+    std::map<QString, QByteArray> m;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        m[p.mid(ordner.size())] = lesen(p);
+    }
+    return m;
+}
+
+// The starter folder is built twice, once per folder, for the whole suite.
+class Starterdaten : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ordner1 = new QTemporaryDir;
+        ordner2 = new QTemporaryDir;
+        lauf1 = starten({ordner1->path() + QStringLiteral("/neu/Daten")});
+        lauf2 = starten({ordner2->path()});
+    }
+    static void TearDownTestSuite()
+    {
+        delete ordner1;
+        delete ordner2;
+    }
+    static QString pfad(const QString& relativ)
+    {
+        QString r = relativ;
+        r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return ordner1->path() + QStringLiteral("/neu/Daten/") + r;
+    }
+
+    static inline QTemporaryDir* ordner1 = nullptr;
+    static inline QTemporaryDir* ordner2 = nullptr;
+    static inline Lauf lauf1, lauf2;
+};
+
+TEST_F(Starterdaten, OrdnerBestehtDieStartpruefung)
+{
+    ASSERT_TRUE(QFileInfo::exists(werkzeug())) << "kladdenhafen-daten is not built";
+    ASSERT_EQ(lauf1.code, 0) << qPrintable(lauf1.fehler);
+    const QString ordner = ordner1->path() + QStringLiteral("/neu/Daten/");
+    EXPECT_TRUE(Startpruefung::fehlendeMarker(ordner).isEmpty())
+        << qPrintable(Startpruefung::fehlendeMarker(ordner).join(QLatin1Char(' ')));
+    EXPECT_TRUE(Startpruefung::ordnerZulässig(ordner));
+    EXPECT_TRUE(lauf1.ausgabe.contains(QLatin1String("Fertig")));
+}
+
+TEST_F(Starterdaten, ZweiLäufeGebenDieselbenBytes)
+{
+    ASSERT_EQ(lauf1.code, 0);
+    ASSERT_EQ(lauf2.code, 0) << qPrintable(lauf2.fehler);
+    const auto a = inhalt(ordner1->path() + QStringLiteral("/neu/Daten/"));
+    const auto b = inhalt(ordner2->path() + QLatin1Char('/'));
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) {
+        ASSERT_TRUE(b.count(name)) << qPrintable(name);
+        EXPECT_TRUE(b.at(name) == bytes) << qPrintable(name);
+    }
+    // Building over an existing folder gives the same bytes again.
+    ASSERT_EQ(starten({ordner2->path()}).code, 0);
+    EXPECT_TRUE(inhalt(ordner2->path() + QLatin1Char('/')) == b);
+}
+
+TEST_F(Starterdaten, BilderSindEchteBilder)
+{
+    ASSERT_EQ(lauf1.code, 0);
+    const QString gif = pfad(QStringLiteral("bilder\\dg_amerika.gif"));
+    EXPECT_EQ(QImageReader(gif).format(), "gif");
+    const QImage welt(gif);
+    ASSERT_FALSE(welt.isNull());
+    // A rendered picture, not a blank: many colours.
+    QSet<QRgb> farben;
+    for (int y = 0; y < welt.height(); ++y)
+        for (int x = 0; x < welt.width(); ++x)
+            farben.insert(welt.pixel(x, y));
+    EXPECT_GT(farben.size(), 20);
+
+    const QString bmp = pfad(QStringLiteral("Screens\\Start.bmp"));
+    EXPECT_EQ(QImageReader(bmp).format(), "bmp");
+    EXPECT_EQ(QImage(bmp).size(), QSize(800, 600));
+}
+
+TEST_F(Starterdaten, KlängeSindGesprocheneWavs)
+{
+    ASSERT_EQ(lauf1.code, 0);
+    for (const char* name : {"wav\\A.wav", "wav2\\auge.wav", "wav3\\Amerika\\dg_amerika0.wav"}) {
+        SCOPED_TRACE(name);
+        const QByteArray wav = lesen(pfad(QString::fromUtf8(name)));
+        ASSERT_GT(wav.size(), 44);
+        EXPECT_TRUE(wav.startsWith("RIFF") && wav.mid(8, 8) == "WAVEfmt ");
+        EXPECT_EQ(qFromLittleEndian<quint32>(wav.constData() + 4), quint32(wav.size() - 8));
+        const auto klang = wavDekodieren(wav);
+        ASSERT_TRUE(klang);
+        EXPECT_GT(klang->dauer(), 0.1);
+        // Something is spoken, not silence.
+        qint16 spitze = 0;
+        for (qsizetype i = 44; i + 1 < wav.size(); i += 2)
+            spitze = std::max<qint16>(spitze, qAbs(qFromLittleEndian<qint16>(wav.constData() + i)));
+        EXPECT_GT(spitze, 1000);
+    }
+}
+
+TEST_F(Starterdaten, StandardTastaturIstEinNeuesLayout)
+{
+    ASSERT_EQ(lauf1.code, 0);
+    const QString pad = pfad(QStringLiteral("Lesefibel\\'Standard.pad"));
+    EXPECT_EQ(QFileInfo(pad).size(), 45 * Satzdatei::Satzlänge);
+    Satzdatei s;
+    ASSERT_TRUE(s.Öffnen(pad));
+    for (int r = 1; r <= 45; ++r) {
+        EXPECT_EQ(s.ZahlLesen(r).typ(), Satzzahl::Typ::Integer) << r;
+        EXPECT_EQ(s.ZahlLesen(r).wert(), 1) << r; // variant 1, rare sounds locked
+    }
+}
+
+TEST_F(Starterdaten, LeereGeschichteUndPlatzhalter)
+{
+    ASSERT_EQ(lauf1.code, 0);
+    const QByteArray rtf = lesen(pfad(QStringLiteral("Klassen\\Leer.rtf")));
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("vorher"));
+    const auto ergebnis = rtf::rtfLesen(rtf, doc);
+    EXPECT_TRUE(ergebnis.ok) << qPrintable(ergebnis.fehler);
+    EXPECT_TRUE(doc.toPlainText().isEmpty());
+
+    EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("data\\Musterklasse\\Musterkind._"))));
+    const QByteArray swf = lesen(pfad(QStringLiteral("swf\\ae-gr-1.swf")));
+    EXPECT_TRUE(swf.contains("Platzhalter"));
+}
+
+TEST(StarterdatenAufruf, FehlerGebenMeldungUndCode)
+{
+    EXPECT_EQ(starten({}).code, 2);
+    // The target is a file, so no folder can be made there.
+    QTemporaryDir tmp;
+    QFile datei(tmp.path() + QStringLiteral("/belegt"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    const Lauf l = starten({datei.fileName()});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_TRUE(l.fehler.contains(QLatin1String("kann nicht angelegt werden")));
+}
+
+} // namespace
