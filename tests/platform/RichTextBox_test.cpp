@@ -267,6 +267,14 @@ TEST_F(RichTextBoxTest, GesperrtBleibtAuswählbarUndKeyPressKommtVorDemZeichen)
     QApplication::clipboard()->setImage(testbild());
     box.Einfügen();
     EXPECT_EQ(box.Text(), "abcx");
+    // a received letter: locked first, then loaded, stays locked on its colour
+    box.setBackColor(QColor(192, 255, 255));
+    ASSERT_TRUE(box.SaveFile(datei("brief.rtf")));
+    ASSERT_TRUE(box.LoadFile(datei("brief.rtf")));
+    QApplication::sendEvent(&box, &x);
+    EXPECT_EQ(box.Text(), "abcx");
+    EXPECT_EQ(box.BackColor(), QColor(192, 255, 255));
+    EXPECT_TRUE(box.isReadOnly());
 
     box.setLocked(false);
     box.setSelStart(4);
