@@ -2,7 +2,6 @@
 
 #include "frame/Globals.h"
 #include "pad/Kinderpad.h"
-#include "pad/Tastenbelegung.h"
 
 #include <QWidget>
 
@@ -13,12 +12,12 @@ int Padstand::varianteVon(int tastenNr) const
     return tastenNr >= 1 && tastenNr <= Tastenzahl ? Tastenvarianten[size_t(tastenNr)] : 0;
 }
 
-Giftschrank PadLaden(Padstand& stand, const QList<QLabel*>& Taste)
+Giftschrank PadLaden(Padstand& stand, const Tastensetzer& Taste)
 {
     const QString datei = LadbarerPadname(PadnameLesen(Klasse, Kind));
     const Padinhalt pad = AnlauttastaturLesen(datei, PadmodellLesen());
     stand.Tastenvarianten = pad.Tastenvarianten;
-    if (!Taste.isEmpty())
+    if (Taste)
         for (int k = 1; k <= Tastenzahl; ++k)
             Tastenbelegung(Taste, k, pad.Tastenvarianten[size_t(k)]);
     // The loading loop leaves the current key at the last key, as the
@@ -29,6 +28,11 @@ Giftschrank PadLaden(Padstand& stand, const QList<QLabel*>& Taste)
     else if (pad.giftschrank == Giftschrank::Erlaubt)
         stand.GiftschrankGesperrt = false;
     return pad.giftschrank;
+}
+
+Giftschrank PadLaden(Padstand& stand, const QList<QLabel*>& Taste)
+{
+    return PadLaden(stand, LabelTasten(Taste));
 }
 
 void GiftschrankZeigen(Giftschrank g, const QList<QWidget*>& abdeckungen)

@@ -1,9 +1,9 @@
 #pragma once
 #include "pad/Anlauttastatur.h"
+#include "pad/Tastenbelegung.h"
 
 #include <QList>
 
-class QLabel;
 class QWidget;
 
 namespace kh {
@@ -25,7 +25,8 @@ struct Padstand {
 // names no file. Fills the variants and the flag; on screens with key
 // pictures each key of `Taste` gets its picture. Never creates or writes a
 // file. Returns the lock read, for screens that show it as covers.
-Giftschrank PadLaden(Padstand& stand, const QList<QLabel*>& Taste = {});
+Giftschrank PadLaden(Padstand& stand, const Tastensetzer& Taste = {});
+Giftschrank PadLaden(Padstand& stand, const QList<QLabel*>& Taste);
 
 // Covers over the rare keys: shown on lock, hidden on allow, else unchanged.
 void GiftschrankZeigen(Giftschrank g, const QList<QWidget*>& abdeckungen);

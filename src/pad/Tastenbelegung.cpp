@@ -8,6 +8,18 @@
 
 namespace kh {
 
+Tastensetzer LabelTasten(const QList<QLabel*>& Taste)
+{
+    return [Taste](int index, const QPixmap& bild) {
+        if (index < 0 || index >= Taste.size() || !Taste[index])
+            return;
+        if (bild.isNull())
+            Taste[index]->clear();
+        else
+            Taste[index]->setPixmap(bild);
+    };
+}
+
 static QPixmap ladenOderLeer(int tastenNr, int variante)
 {
     const auto pfad = Datei(Tastenbild(tastenNr, variante));
@@ -26,16 +38,16 @@ QPixmap Tastenbildladen(int tastenNr, int variante)
     return bild;
 }
 
+void Tastenbelegung(const Tastensetzer& Taste, int TastenNr, int Variante)
+{
+    if (TastenNr < 1 || TastenNr > Tastenzahl || !Taste)
+        return;
+    Taste(TastenNr - 1, Tastenbildladen(TastenNr, Variante));
+}
+
 void Tastenbelegung(const QList<QLabel*>& Taste, int TastenNr, int Variante)
 {
-    if (TastenNr < 1 || TastenNr > Tastenzahl || TastenNr > Taste.size() || !Taste[TastenNr - 1])
-        return;
-    QLabel* taste = Taste[TastenNr - 1];
-    const QPixmap bild = Tastenbildladen(TastenNr, Variante);
-    if (bild.isNull())
-        taste->clear();
-    else
-        taste->setPixmap(bild);
+    Tastenbelegung(LabelTasten(Taste), TastenNr, Variante);
 }
 
 } // namespace kh

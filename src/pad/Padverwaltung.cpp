@@ -1,0 +1,94 @@
+#include "pad/Padverwaltung.h"
+
+#include "frame/Globals.h"
+#include "frame/mdlDir.h"
+#include "pad/Anlauttastatur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <unistd.h>
+
+namespace kh {
+
+bool NeuerPadnameZulässig(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && PadnameZulässig(name + QStringLiteral(".pad"));
+}
+
+bool istVordefiniert(const QString& dateiname) { return dateiname.startsWith(QLatin1Char('\'')); }
+
+bool AnlauttastaturVorhanden(const QString& dateiname)
+{
+    return PadnameZulässig(dateiname) && DateiVorhanden(Anlauttastaturdatei(dateiname));
+}
+
+Anlage AnlauttastaturErzeugen(const QString& name)
+{
+    if (!NeuerPadnameZulässig(name))
+        return Anlage::Unzulässig;
+    const QString dateiname = name + QStringLiteral(".pad");
+    if (AnlauttastaturVorhanden(dateiname))
+        return Anlage::Vorhanden;
+    const auto ordner = Datei(QStringLiteral("Lesefibel"));
+    if (!ordner || !QFileInfo(*ordner).isDir())
+        return Anlage::Fehler;
+
+    QByteArray inhalt;
+    for (int n = 1; n <= AnlauttastaturSätze; ++n)
+        inhalt += Satzdatei::zahlSatz(Satzzahl::integer(1));
+    // Written whole into a temporary file, then linked under its name: the
+    // link fails when the name exists, so no layout is ever replaced and no
+    // half-written one appears.
+    QTemporaryFile temp(*ordner + QStringLiteral("/.neu-XXXXXX"));
+    if (!temp.open() || temp.write(inhalt) != inhalt.size() || !temp.flush())
+        return Anlage::Fehler;
+    const QString ziel = *ordner + QLatin1Char('/') + dateiname;
+    if (::link(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(ziel).constData()) == 0)
+        return Anlage::Angelegt;
+    if (errno == EEXIST)
+        return Anlage::Vorhanden;
+    // A file system without hard links: create exclusively and fill.
+    QFile datei(ziel);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return datei.exists() ? Anlage::Vorhanden : Anlage::Fehler;
+    if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
+        datei.remove();
+        return Anlage::Fehler;
+    }
+    return Anlage::Angelegt;
+}
+
+Schreiben AnlauttastaturSatzSchreiben(const QString& dateiname, int satz, const Satzzahl& wert)
+{
+    // Opening a record file creates a missing one: test first.
+    if (!AnlauttastaturVorhanden(dateiname))
+        return Schreiben::Verschwunden;
+    Satzdatei d;
+    if (!d.ÖffnenDaten(Anlauttastaturdatei(dateiname)) || !d.ZahlSchreiben(satz, wert))
+        return Schreiben::Fehler;
+    return Schreiben::Geschrieben;
+}
+
+Satzzahl AnlauttastaturSatzLesen(const QString& dateiname, int satz)
+{
+    if (!AnlauttastaturVorhanden(dateiname))
+        return {};
+    Satzdatei d;
+    if (!d.ÖffnenDaten(Anlauttastaturdatei(dateiname)))
+        return {};
+    return d.ZahlLesen(satz);
+}
+
+bool AnlauttastaturLöschen(const QString& dateiname)
+{
+    if (!AnlauttastaturVorhanden(dateiname))
+        return false;
+    const auto pfad = Datei(Anlauttastaturdatei(dateiname));
+    return pfad && QFile::remove(*pfad);
+}
+
+} // namespace kh
