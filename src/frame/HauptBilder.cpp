@@ -3,6 +3,7 @@
 #include "frame/Bildmaler.h"
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -84,8 +85,13 @@ QPixmap Maschine(int k)
     const QString zeichen = QString::fromUtf8(art.zeichen);
     if (art.schrift) {
         QFont f(QStringLiteral("KorvoN"));
-        f.setPixelSize(int(fenster.height() * 0.62));
         f.setBold(true);
+        // As large as the window's height allows, smaller for longer text.
+        for (int größe = int(fenster.height() * 0.62); größe > 8; --größe) {
+            f.setPixelSize(größe);
+            if (QFontMetrics(f).horizontalAdvance(zeichen) <= fenster.width() - 10)
+                break;
+        }
         p.setFont(f);
         p.setPen(Dunkel);
         p.drawText(fenster, Qt::AlignCenter, zeichen);
