@@ -38,7 +38,8 @@ QFont arial(double punkte, bool fett = false, bool kursiv = false)
 QPushButton* bildknopf(const QString& text, QWidget* eltern)
 {
     auto* k = new QPushButton(text, eltern);
-    k->setStyleSheet(QStringLiteral("QPushButton { background: white; font-weight: bold; border: 1px solid gray; }"
+    k->setFont(arial(8.25, true));
+    k->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid gray; }"
                                     "QPushButton:pressed { background: #e0e0e0; }"));
     return k;
 }
