@@ -112,7 +112,6 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
     bild0->setGeometry(410, 120, 110, 110);
     bild0->setBild(HauptBilder::Image5(0));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    connect(List1, &QListWidget::itemActivated, this, [this] { List1_Click(); });
 
     frmKinder = panel(QStringLiteral("Wähle deinen Namen!"));
     FileKind = liste(frmKinder);
@@ -120,7 +119,6 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
     bild1->setGeometry(410, 120, 110, 110);
     bild1->setBild(HauptBilder::Image5(1));
     connect(FileKind, &QListWidget::itemClicked, this, [this] { FileKind_Click(); });
-    connect(FileKind, &QListWidget::itemActivated, this, [this] { FileKind_Click(); });
 
     frmÜbungen = panel(QStringLiteral(" Wähle eine Maschine! "));
     static const char* const tipps[12] = {nullptr,

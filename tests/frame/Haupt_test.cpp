@@ -32,6 +32,11 @@ class TestÜbung : public Bildschirm {
 public:
     TestÜbung()
     {
+        // What the child sees while the window loads.
+        const Haupt* h = Haupt::geladen();
+        wartenBeimLaden = h && !h->lblWarten->isHidden();
+        for (int k = 1; k <= 11 && h; ++k)
+            wartenBeimLaden = wartenBeimLaden && h->imgÜbung[k]->isHidden();
         imgende = new Bildfeld(this);
         imgende->setGeometry(750, 534, 49, 66);
         connect(imgende, &Bildfeld::MouseDown, this, [this] { ÜbungVerlassen(*this, *imgende); });
@@ -44,6 +49,7 @@ public:
     Bildfeld* imgende;
     static inline int aktiviert = 0;
     static inline QString gesehenesKind;
+    static inline bool wartenBeimLaden = false;
 };
 
 class TestLehrkraft : public Bildschirm {};
@@ -169,6 +175,7 @@ TEST_F(HauptTest, WegEinesKindesZurUebungUndZurueck)
     EXPECT_FALSE(h->frmÜbungen->isHidden());
     EXPECT_EQ(sichtbareMaschinen(h), std::vector<int>({1, 3, 5, 7, 9, 11}));
     EXPECT_EQ(h->imgÜbung[4]->toolTip(), QStringLiteral("Wörter schreiben"));
+    EXPECT_EQ(h->imgÜbung[1]->cursor().shape(), Qt::BitmapCursor); // the program's own pointer
 
     Tonaufnahme::leeren();
     h->imgÜbung_MouseDown(1);
@@ -176,6 +183,7 @@ TEST_F(HauptTest, WegEinesKindesZurUebungUndZurueck)
     ASSERT_TRUE(übung);
     EXPECT_EQ(TestÜbung::aktiviert, 1);
     EXPECT_EQ(TestÜbung::gesehenesKind, "Anna");
+    EXPECT_TRUE(TestÜbung::wartenBeimLaden);
     EXPECT_EQ(Hauptmodus, 1);
     EXPECT_TRUE(gespielt(Knopf));
     EXPECT_EQ(Haupt::geladen(), h); // stays loaded beneath
