@@ -74,6 +74,21 @@ QString ohneSchluss(const QString& ordner) { return ordner.chopped(1); }
 
 } // namespace
 
+TEST(Pfadwahl, EingabeWirdAbsoluterOrdnerMitSchrägstrich)
+{
+    const QString hier = QDir::currentPath();
+    const std::vector<std::pair<QString, QString>> fälle = {
+        {"/srv/Daten", "/srv/Daten/"},
+        {"/srv/Daten/", "/srv/Daten/"},
+        {"", "/"},
+        {"Daten", QDir::cleanPath(hier + "/Daten") + "/"},
+        {"./a/../Daten", QDir::cleanPath(hier + "/Daten") + "/"},
+        {"~/Daten", QDir::homePath() + "/Daten/"},
+    };
+    for (const auto& [eingabe, ordner] : fälle)
+        EXPECT_EQ(Pfadwahl::ordnerAusEingabe(eingabe), ordner) << eingabe.toStdString();
+}
+
 TEST_F(Pfaddialog, ZeigtDenGespeichertenOrdnerUndÄndertDenLaufendenNicht)
 {
     speichern(QStringLiteral("/srv/Kladden Daten"));
