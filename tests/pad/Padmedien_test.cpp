@@ -1,0 +1,92 @@
+#include "frame/Globals.h"
+#include "pad/Anlauttastatur.h"
+#include "pad/PadLaden.h"
+#include "pad/Tasten.h"
+#include "platform/Klang.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kh {
+namespace {
+
+// The starter folder, built once for this test binary by the data builder
+// that sits beside it.
+class Padmedien : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ordner = new QTemporaryDir;
+        QProcess p;
+        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kladdenhafen-daten"), {ordner->path()});
+        gebaut = p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        fehler = QString::fromLocal8Bit(p.readAllStandardError());
+    }
+    static void TearDownTestSuite() { delete ordner; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(gebaut) << fehler.toStdString();
+        alterPfad = Datenpfad;
+        Datenpfad = ordner->path() + QLatin1Char('/');
+    }
+    void TearDown() override { Datenpfad = alterPfad; }
+
+    static inline QTemporaryDir* ordner = nullptr;
+    static inline bool gebaut = false;
+    static inline QString fehler;
+    QString alterPfad;
+};
+
+TEST_F(Padmedien, JedeTasteHatInJederVarianteBildLautUndWort)
+{
+    const Tastenwerte zahlen = PadmodellLesen();
+    EXPECT_EQ(zahlen, StandardVariantenzahlen);
+    int bilder = 0;
+    for (int k = 1; k <= Tastenzahl; ++k)
+        for (int v = 1; v <= zahlen[size_t(k)]; ++v) {
+            const auto bild = Datei(Tastenbild(k, v));
+            ASSERT_TRUE(bild);
+            QImageReader leser(*bild);
+            EXPECT_EQ(leser.format(), QByteArray("gif")) << bild->toStdString();
+            const QImage img = leser.read();
+            EXPECT_EQ(img.size(), QSize(48, 48)) << bild->toStdString();
+            bilder += !img.isNull();
+            // The sounds under the key name and under the capitalised spelling.
+            for (const QString& name : {Tastenname(k), TastennameGroß(k)})
+                for (const QString& ton : {Buchstabenlaut(name, v), Anlautwort(name, v)}) {
+                    const auto pfad = Datei(ton);
+                    ASSERT_TRUE(pfad);
+                    const auto klang = wavLaden(*pfad);
+                    ASSERT_TRUE(klang) << ton.toStdString();
+                    EXPECT_GT(klang->dauer(), 0.05) << ton.toStdString();
+                }
+        }
+    EXPECT_EQ(bilder, 254);
+    // Nothing beyond the counts: the variant folders stop at 14.
+    EXPECT_FALSE(QFileInfo::exists(*Datei(QStringLiteral("Lesefibel\\15"))));
+    EXPECT_FALSE(QFileInfo::exists(*Datei(Tastenbild(3, 2))));
+}
+
+TEST_F(Padmedien, StandardpadPasstZumLaden)
+{
+    Padinhalt pad = AnlauttastaturLesen(Standardpad, PadmodellLesen());
+    for (int k = 1; k <= Tastenzahl; ++k)
+        EXPECT_EQ(pad.Tastenvarianten[size_t(k)], 1);
+    EXPECT_EQ(pad.giftschrank, Giftschrank::Gesperrt);
+    // A child without a layout name gets it, with every key's picture.
+    Klasse = QStringLiteral("1a");
+    Kind = QStringLiteral("Niemand");
+    Padstand stand;
+    int gezeigt = 0;
+    EXPECT_EQ(PadLaden(stand, [&gezeigt](int, const QPixmap& b) { gezeigt += !b.isNull(); }), Giftschrank::Gesperrt);
+    EXPECT_EQ(gezeigt, Tastenzahl);
+    Klasse.clear();
+    Kind.clear();
+}
+
+} // namespace
+} // namespace kh
