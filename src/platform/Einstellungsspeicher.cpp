@@ -31,10 +31,11 @@ bool schreiben(const QString& name, const QVariant& wert)
     s.sync();
     if (s.status() != QSettings::NoError)
         return false;
-    // QSettings can report success for a file it never managed to write:
-    // read it back from disk to be sure.
-    QSettings neu = speicher();
-    return neu.value(name) == wert;
+    // QSettings can report success for a file it never managed to write, and
+    // the system scope also reads the later XDG folders: read back the one
+    // file that was written.
+    QSettings datei(s.fileName(), QSettings::IniFormat);
+    return datei.value(name) == wert;
 }
 
 QString dateipfad()
