@@ -1,6 +1,7 @@
 #include "pad/einstPad.h"
 
 #include "frame/Globals.h"
+#include "frame/Lehrkraftrahmen.h"
 #include "frame/Tonausgabe.h"
 #include "frame/Warten.h"
 #include "frame/mdlDir.h"
@@ -436,6 +437,15 @@ void einstPad::padnameSpeichern(const QString& dateiname)
 
 void einstPad::wartenZeigen(bool an)
 {
+    // Inside the teacher window its own wait window is used.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* rahmen = dynamic_cast<Lehrkraftrahmen*>(w)) {
+            if (an)
+                rahmen->WartenZeigen();
+            else
+                rahmen->WartenSchließen();
+            return;
+        }
     if (!an) {
         delete m_warten;
         m_warten = nullptr;
