@@ -1,6 +1,7 @@
 #include "pad/Anlauttastatur.h"
 
 #include "frame/Globals.h"
+#include "frame/Kontonamen.h"
 #include "frame/mdlDir.h"
 #include "platform/Cp1252.h"
 #include "platform/Pfad.h"
@@ -102,10 +103,7 @@ QStringList Anlauttastaturen()
     for (const QString& n : dateien)
         if (PadnameZulässig(n))
             liste << n;
-    std::sort(liste.begin(), liste.end(), [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    OhneFallSortieren(liste);
     return liste;
 }
 

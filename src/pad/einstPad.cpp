@@ -5,6 +5,7 @@
 #include "frame/Tonausgabe.h"
 #include "frame/Warten.h"
 #include "frame/mdlDir.h"
+#include "frame/Kontonamen.h"
 #include "pad/Kinderpad.h"
 #include "pad/Padverwaltung.h"
 #include "pad/Tastaturbrett.h"
@@ -291,7 +292,7 @@ void einstPad::cmdPadLöschen_Click()
         return;
     }
     QStringList ohneOrdner;
-    for (const QString& kind : KinderDerKlasse(Klasse)) {
+    for (const QString& kind : Kinderliste(Klasse)) {
         if (!KinderordnerVorhanden(Klasse, kind)) {
             ohneOrdner << kind;
             continue;
@@ -311,7 +312,7 @@ void einstPad::cmdPadLöschen_Click()
 void einstPad::cmdPadZuweisen_Click()
 {
     const QString n = ausgewählt();
-    const QStringList kinder = KinderDerKlasse(Klasse);
+    const QStringList kinder = Kinderliste(Klasse);
     if (kinder.isEmpty() || n.isEmpty())
         return;
     QStringList ohneOrdner;
