@@ -1,0 +1,225 @@
+#include "pad/Schreibpad.h"
+
+#include "frame/Bildfeld.h"
+#include "frame/Tonausgabe.h"
+#include "frame/Warten.h"
+#include "frame/bilder.h"
+#include "pad/Schreibpadbilder.h"
+#include "pad/Tasten.h"
+#include "platform/RichTextBox.h"
+#include "platform/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace kh {
+namespace {
+
+QRect px(const QRect& t)
+{
+    return {twips(t.x()), twips(t.y()), twips(t.width()), twips(t.height())};
+}
+
+QFrame* rahmen(QWidget* eltern, const QRect& twipsPlatz, QColor farbe)
+{
+    return Farbrahmen(eltern, px(twipsPlatz), farbe);
+}
+
+} // namespace
+
+QFrame* Farbrahmen(QWidget* eltern, const QRect& platz, QColor farbe)
+{
+    auto* f = new QFrame(eltern);
+    f->setGeometry(platz);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, farbe);
+    f->setPalette(p);
+    f->hide();
+    return f;
+}
+
+Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : QObject(fenster), m_rtf(rtfText)
+{
+    namespace B = Schreibpadbilder;
+    frmPad = rahmen(fenster, QRect(padOrt, QSize(11310, 4020)), QColor(40, 90, 200));
+    Image1 = new QLabel(frmPad);
+    Image1->setGeometry(px({0, 0, 11310, 4050}));
+    Image1->setPixmap(B::Hintergrund());
+
+    for (int i = 0; i < Schreibtastenzahl; ++i) {
+        auto* t = new Bildfeld(frmPad);
+        t->setGeometry(px(B::Tastenplatz(i)));
+        connect(t, &Bildfeld::MouseDown, this, [this, i] { Taste_MouseDown(i); });
+        Taste.append(t);
+    }
+    QFont schrift;
+    schrift.setPointSizeF(14.25);
+    for (int j = 0; j < Beschriftungszahl; ++j) {
+        auto* l = new QLabel(frmPad);
+        l->setGeometry(px(B::Beschriftungsplatz(j)));
+        l->setAlignment(Qt::AlignCenter);
+        l->setTextFormat(Qt::PlainText);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setFont(schrift);
+        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        LblBst.append(l);
+    }
+    PadGroß0 = new Bildfeld(frmPad);
+    PadGroß0->setGeometry(px({8340, 3435, 2880, 450}));
+    connect(PadGroß0, &Bildfeld::MouseDown, this, &Schreibpad::PadGroß_MouseDown);
+    for (const QRect& r : {QRect(75, 2205, 3705, 1095), QRect(9765, 2205, 1425, 1140)}) {
+        auto* deckel = rahmen(frmPad, r, QColor(40, 90, 200));
+        lblGiftschrank.append(deckel);
+    }
+
+    frmPad2 = rahmen(fenster, {10710, 3855, 1215, 1185}, QColor(250, 220, 60));
+    Image2 = new QLabel(frmPad2);
+    Image2->setGeometry(px({-30, -15, 2595, 1215}));
+    Image2->setPixmap(B::Schalterbrett().scaled(px({0, 0, 1215, 1185}).size(), Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation));
+    PadEinst0 = new Bildfeld(frmPad2);
+    PadEinst0->setGeometry(px({210, 630, 750, 255}));
+    connect(PadEinst0, &Bildfeld::MouseDown, this, &Schreibpad::PadEinst_MouseDown);
+
+    PadKnopf = new Bildfeld(fenster);
+    PadKnopf->setGeometry(px({11460, 6885, 465, 885}));
+    connect(PadKnopf, &Bildfeld::MouseDown, this, &Schreibpad::PadKnopf_MouseDown);
+
+    Startstellung();
+    großZeigen(Großstellung::Klein);
+}
+
+void Schreibpad::SchriftSetzen(const QString& schrift)
+{
+    for (QLabel* l : LblBst) {
+        QFont f = l->font();
+        f.setFamilies(QStringList{schrift});
+        l->setFont(f);
+    }
+}
+
+void Schreibpad::PadLaden()
+{
+    const Giftschrank g = kh::PadLaden(m_pad, [this](int index, const QPixmap& bild) {
+        if (index >= 0 && index < Tastenzahl)
+            Taste[index]->setBild(bild);
+    });
+    GiftschrankZeigen(g, lblGiftschrank);
+}
+
+void Schreibpad::GroßEinrichten(int schreibweise)
+{
+    // Anything but 2 is the ordinary lower case.
+    großZeigen(schreibweise == 2 ? Großstellung::NurGroß : Großstellung::Klein);
+}
+
+void Schreibpad::Startstellung()
+{
+    m_knopf = 2;
+    PadKnopf->setBild(Schreibpadbilder::Drehknopf(2));
+    m_schalter = Schalter{};
+    PadEinst0->setBild(Schreibpadbilder::Schalter(m_schalter.stellung));
+}
+
+void Schreibpad::großZeigen(Großstellung g)
+{
+    m_groß = g;
+    PadGroß0->setBild(Schreibpadbilder::Großtaste(g == Großstellung::Klein ? 1 : 2));
+    PadGroß0->setVisible(g != Großstellung::NurGroß);
+    beschriften();
+}
+
+void Schreibpad::beschriften()
+{
+    for (int j = 0; j < Beschriftungszahl; ++j)
+        LblBst[j]->setText(Beschriftung(j, m_groß));
+}
+
+void Schreibpad::PadEinst_MouseDown()
+{
+    if (anschluss.vorSchalter)
+        anschluss.vorSchalter();
+    Tonausgabe(QStringLiteral("wav\\Pad.wav"), TonModus::Asynchron);
+    m_schalter.drücken();
+    PadEinst0->setBild(Schreibpadbilder::Schalter(m_schalter.stellung));
+}
+
+void Schreibpad::PadGroß_MouseDown()
+{
+    if (anschluss.vorGroßtaste)
+        anschluss.vorGroßtaste();
+    Tonausgabe(QStringLiteral("wav\\PadGroß.wav"), TonModus::Asynchron);
+    if (m_groß == Großstellung::Klein)
+        großZeigen(Großstellung::Groß);
+    else if (m_groß == Großstellung::Groß)
+        großZeigen(Großstellung::Klein);
+}
+
+void Schreibpad::PadKnopf_MouseDown()
+{
+    Tonausgabe(QStringLiteral("wav\\Dreh.wav"), TonModus::Asynchron);
+    if (anschluss.nachKnopfton)
+        anschluss.nachKnopfton();
+    m_knopf = m_knopf >= 2 ? 1 : m_knopf + 1;
+    PadKnopf->setBild(Schreibpadbilder::Drehknopf(m_knopf));
+    frmPad->setVisible(m_knopf == 1);
+    frmPad2->setVisible(m_knopf == 1);
+}
+
+void Schreibpad::TasteAufblitzen(int i)
+{
+    Bildfeld* t = Taste.value(i);
+    if (!t)
+        return;
+    m_merkbild = t->bild();
+    t->setBild(bilder::instanz().Blitz());
+    t->repaint();
+    Warten(0.1);
+    t->setBild(m_merkbild);
+    t->repaint();
+}
+
+void Schreibpad::Padausgabe(int i)
+{
+    if (i < 0 || i >= Tastenzahl)
+        return;
+    Tonausgabe(Buchstabenlaut(m_tastentext, m_pad.varianteVon(i + 1)), TonModus::Synchron);
+}
+
+void Schreibpad::Taste_MouseDown(int i)
+{
+    if (i < 0 || i >= Schreibtastenzahl)
+        return;
+    if (anschluss.vorTaste)
+        anschluss.vorTaste();
+    TasteAufblitzen(i);
+    m_tastentext = Tastentext(i, m_groß);
+    const bool kurz = istKurzvokaltaste(i);
+    if (i >= Leertaste)
+        Tonausgabe(QStringLiteral("wav\\Leertaste.wav"), TonModus::Asynchron);
+    if (i == LöschenLinks && m_rtf->SelStart() > 0) {
+        const int start = m_rtf->SelStart() - 1;
+        m_rtf->setSelStart(start);
+        m_rtf->setSelLength(1);
+    } else if (i == LöschenRechts && m_rtf->SelLength() == 0) {
+        m_rtf->setSelLength(1);
+    }
+    if (m_schalter.schreibt() && (!anschluss.darfSchreiben || anschluss.darfSchreiben())) {
+        m_rtf->setSelText(kurz ? m_tastentext.left(1) : m_tastentext);
+        m_rtf->Refresh();
+        if (anschluss.nachDemSchreiben)
+            anschluss.nachDemSchreiben();
+    }
+    if (m_schalter.tönt())
+        Padausgabe(i);
+    einmalGroßZurück();
+}
+
+void Schreibpad::einmalGroßZurück()
+{
+    if (m_groß == Großstellung::Groß && m_schalter.stellung != 3)
+        großZeigen(Großstellung::Klein);
+}
+
+} // namespace kh

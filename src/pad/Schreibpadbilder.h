@@ -1,0 +1,21 @@
+#pragma once
+#include <QPixmap>
+#include <QRect>
+
+namespace kh {
+
+// Places (twips inside the pad panel) and the drawn pictures of the writing pad.
+namespace Schreibpadbilder {
+
+// Key i (0..48) and letter label j (0..40) on the pad panel.
+QRect Tastenplatz(int i);
+QRect Beschriftungsplatz(int j);
+
+QPixmap Hintergrund();         // the panel: key fields, punctuation, new line, erasers
+QPixmap Schalterbrett();       // pencil, ear with pencil, ear
+QPixmap Schalter(int stellung); // 1..3: the knob left, middle, right
+QPixmap Großtaste(int n);      // 1 knob at "abc", 2 at "ABC"
+QPixmap Drehknopf(int n);      // 1 red ball at the bottom, 2 at the top
+
+} // namespace Schreibpadbilder
+} // namespace kh

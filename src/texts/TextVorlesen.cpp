@@ -1,0 +1,90 @@
+#include "texts/TextVorlesen.h"
+
+#include "frame/Bildfeld.h"
+#include "frame/Globals.h"
+#include "frame/Sprachausgabe.h"
+#include "frame/Warten.h"
+#include "platform/RichTextBox.h"
+#include "platform/Uhr.h"
+
+namespace kh {
+namespace {
+
+constexpr QChar Bildzeichen(0xFFFC);
+constexpr double Grundwartezeit = 3.0;
+constexpr double ZeitJeZeichen = 0.3;
+constexpr double Abfragetakt = 0.02;
+
+void aufSchweigenWarten(const QString& sprechtext, const std::function<bool()>& sprichtNoch)
+{
+    const std::int64_t ende = Uhr::jetztMs() + std::int64_t(Wortwartezeit(sprechtext) * 1000);
+    while (sprichtNoch() && Uhr::jetztMs() < ende)
+        Uhr::schlafen(Abfragetakt);
+}
+
+} // namespace
+
+std::vector<Vorlesewort> Vorlesewörter(const QString& markiert, int start)
+{
+    QString w = markiert + QLatin1Char(' ');
+    for (QChar& c : w) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+        else if (c == u'\n')
+            c = u' ';
+    }
+    std::vector<Vorlesewort> wörter;
+    int pos = start, erstes = 0, n = 0;
+    for (int i = 0; i < w.size(); ++i) {
+        ++n;
+        if (w[i] != u'\r' && w[i] != u' ')
+            continue;
+        QString sprechtext = w.mid(erstes, n);
+        sprechtext.remove(Bildzeichen);
+        wörter.push_back({pos, n - 1, sprechtext});
+        erstes += n;
+        pos += n;
+        n = 0;
+    }
+    return wörter;
+}
+
+double Wortwartezeit(const QString& sprechtext)
+{
+    return Grundwartezeit + ZeitJeZeichen * double(sprechtext.size());
+}
+
+void LesebotBlinzeln(Bildfeld& cmdGliedern, const QPixmap& LesebotAuf, const QPixmap& LesebotZu)
+{
+    cmdGliedern.setBild(LesebotZu);
+    cmdGliedern.repaint();
+    Warten(0.1);
+    cmdGliedern.setBild(LesebotAuf);
+    cmdGliedern.repaint();
+}
+
+void TextVorlesen(RichTextBox& rtfText, Bildfeld& cmdGliedern, const QPixmap& LesebotAuf,
+                  const QPixmap& LesebotZu, NachDemVorlesen nachher, const std::function<bool()>& sprichtNoch)
+{
+    LesebotBlinzeln(cmdGliedern, LesebotAuf, LesebotZu);
+    const QString markiert = rtfText.SelText();
+    if (markiert.isEmpty()) {
+        SprechText = QStringLiteral("Du hast keinen Text markiert.");
+        Sprachausgabe();
+        return;
+    }
+    const int s0 = rtfText.SelStart(), l0 = rtfText.SelLength();
+    const std::function<bool()> beschäftigt = sprichtNoch ? sprichtNoch : std::function<bool()>(SprichtNoch);
+    for (const Vorlesewort& wort : Vorlesewörter(markiert, s0)) {
+        rtfText.setSelStart(wort.start);
+        rtfText.setSelLength(wort.länge);
+        rtfText.Refresh();
+        SprechText = wort.sprechtext;
+        Sprachausgabe();
+        aufSchweigenWarten(wort.sprechtext, beschäftigt);
+    }
+    if (nachher == NachDemVorlesen::HinterDieMarkierung)
+        rtfText.setSelStart(s0 + l0);
+}
+
+} // namespace kh
