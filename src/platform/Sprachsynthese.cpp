@@ -39,8 +39,9 @@ bool starten()
     if (!gVersucht) {
         gVersucht = true;
         espeak_ng_InitializePath(nullptr);
+        // Pieces of 50 ms: the first samples reach the mixer early.
         if (espeak_ng_Initialize(nullptr) != ENS_OK
-            || espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 100, nullptr) != ENS_OK
+            || espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 50, nullptr) != ENS_OK
             || espeak_ng_SetVoiceByName("de") != ENS_OK)
             return false;
         espeak_SetSynthCallback(rueckruf);
