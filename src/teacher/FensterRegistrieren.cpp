@@ -1,15 +1,18 @@
 #include "teacher/FensterRegistrieren.h"
 
 #include "frame/Fensterregister.h"
+#include "pad/einstPad.h"
+#include "teacher/Einstellungsfenster.h"
 #include "teacher/einst0.h"
-#include "texts/Schreiben.h"
+#include "texts/Textfenster.h"
 
 namespace kh {
 
 void FensterRegistrieren()
 {
     Fensterregister::lehrkraftfenster([] { return new einst0; });
-    Fensterregister::übung(1, [] { return new Schreiben; });
+    Einstellungsfenster::registrieren(QStringLiteral("Pad"), [] { return new einstPad; });
+    Fensterregister::übung(1, SchreibenLaden);
 }
 
 } // namespace kh

@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "texts/Textbilder.h"
 #include "texts/TextVorlesen.h"
+#include "texts/Textfenster.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -273,6 +274,11 @@ void Schreiben::paintEvent(QPaintEvent*)
     p.fillRect(rect(), QColor(192, 192, 192));
     if (!m_hintergrund.isNull())
         p.drawPixmap(rect(), m_hintergrund);
+}
+
+Bildschirm* SchreibenLaden()
+{
+    return new Schreiben;
 }
 
 } // namespace kh

@@ -21,7 +21,7 @@ std::vector<Wortbild> Wortbilder()
     const auto ordner = Datei(QStringLiteral("bilder"));
     if (!ordner)
         return liste;
-    const QStringList namen = QDir(*ordner).entryList(QDir::Files, QDir::Name);
+    const QStringList namen = QDir(*ordner).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : namen) {
         if (name.size() <= 7 || !name.startsWith(QStringLiteral("dg_"), Qt::CaseInsensitive)
             || !name.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive) || name.contains(u'\\'))

@@ -1,0 +1,109 @@
+#include "frame/Bildfeld.h"
+#include "frame/Tonausgabe.h"
+#include "pad/Schreibpad.h"
+#include "pad/Schreibpadtexte.h"
+#include "platform/RichTextBox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace kh;
+
+TEST(Schreibpadtexte, TastentexteInDenDreiSchreibweisen)
+{
+    struct Fall {
+        int taste;
+        const char* klein;
+        const char* groß;
+        const char* nurGroß;
+    };
+    const Fall fälle[] = {
+        {0, "qu", "Qu", "QU"},  {2, "ek", "Ek", "Ek"},   {14, "ü", "Ü", "Ü"},   {15, "ak", "Ak", "Ak"},
+        {27, "sp", "Sp", "SP"}, {41, "sch", "Sch", "SCH"}, {40, "ch", "Ch", "CH"}, {42, " ", " ", " "},
+        {46, "\r\n", "\r\n", "\r\n"}, {47, "", "", ""}, {48, "", "", ""}, {49, "", "", ""},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.taste);
+        EXPECT_EQ(Tastentext(f.taste, Großstellung::Klein), QString::fromUtf8(f.klein));
+        EXPECT_EQ(Tastentext(f.taste, Großstellung::Groß), QString::fromUtf8(f.groß));
+        EXPECT_EQ(Tastentext(f.taste, Großstellung::NurGroß), QString::fromUtf8(f.nurGroß));
+    }
+    int kurz = 0;
+    for (int i = 0; i < Schreibtastenzahl; ++i)
+        kurz += istKurzvokaltaste(i);
+    EXPECT_EQ(kurz, 5);
+}
+
+TEST(Schreibpadtexte, BeschriftungenUndIhreTasten)
+{
+    EXPECT_EQ(Beschriftung(0, Großstellung::Klein), "a");
+    EXPECT_EQ(BeschriftungÜberTaste(0), 15); // spans ak and a
+    EXPECT_EQ(Beschriftung(31, Großstellung::Groß), "Sch");
+    EXPECT_EQ(Beschriftung(31, Großstellung::NurGroß), "SCH");
+    EXPECT_EQ(BeschriftungÜberTaste(31), 41);
+    EXPECT_EQ(Beschriftung(11, Großstellung::NurGroß), QStringLiteral("Ü"));
+    for (int j = 37; j <= 40; ++j)
+        EXPECT_TRUE(Beschriftung(j, Großstellung::Groß).isEmpty());
+    for (int j = 0; j < 37; ++j)
+        EXPECT_GE(BeschriftungÜberTaste(j), 0) << j;
+}
+
+TEST(Schreibpadtexte, SchalterSchwingtVonEndeZuEnde)
+{
+    Schalter s;
+    std::vector<int> stellungen;
+    for (int n = 0; n < 7; ++n) {
+        s.drücken();
+        stellungen.push_back(s.stellung);
+    }
+    EXPECT_EQ(stellungen, (std::vector<int>{3, 2, 1, 2, 3, 2, 1}));
+}
+
+TEST(Schreibpad, KnopfSchalterUndGroßtasteMitIhrenTönen)
+{
+    QWidget fenster;
+    RichTextBox box(&fenster);
+    Schreibpad pad(&fenster, QPoint(75, 4920), &box);
+    int geschlossen = 0;
+    pad.anschluss.vorSchalter = [&] { ++geschlossen; };
+    pad.anschluss.nachKnopfton = [&] { ++geschlossen; };
+    EXPECT_TRUE(pad.frmPad->isHidden());
+    EXPECT_EQ(pad.PadKnopfStellung(), 2);
+    Tonaufnahme::leeren();
+
+    pad.PadKnopf_MouseDown();
+    EXPECT_FALSE(pad.frmPad->isHidden());
+    EXPECT_FALSE(pad.frmPad2->isHidden());
+    pad.PadKnopf_MouseDown();
+    EXPECT_TRUE(pad.frmPad->isHidden());
+    EXPECT_TRUE(pad.frmPad2->isHidden());
+
+    pad.PadEinst_MouseDown();
+    EXPECT_EQ(pad.Schalterstellung(), 3);
+    pad.PadGroß_MouseDown();
+    EXPECT_EQ(pad.großstellung(), Großstellung::Groß);
+    EXPECT_EQ(pad.LblBst[1]->text(), "Qu");
+    pad.PadGroß_MouseDown();
+    EXPECT_EQ(pad.großstellung(), Großstellung::Klein);
+    EXPECT_EQ(pad.LblBst[1]->text(), "qu");
+    EXPECT_EQ(geschlossen, 3);
+
+    const std::vector<Tonaufnahme::Eintrag> erwartet = {
+        {"wav\\Dreh.wav", TonModus::Asynchron}, {"wav\\Dreh.wav", TonModus::Asynchron},
+        {"wav\\Pad.wav", TonModus::Asynchron}, {QStringLiteral("wav\\PadGroß.wav"), TonModus::Asynchron},
+        {QStringLiteral("wav\\PadGroß.wav"), TonModus::Asynchron}};
+    EXPECT_EQ(Tonaufnahme::liste(), erwartet);
+
+    // A capitals-only child: no case key, capital labels; the start state
+    // of the next visit puts knob and switch back.
+    pad.GroßEinrichten(2);
+    EXPECT_TRUE(pad.PadGroß0->isHidden());
+    EXPECT_EQ(pad.LblBst[31]->text(), "SCH");
+    pad.PadGroß_MouseDown();
+    EXPECT_EQ(pad.großstellung(), Großstellung::NurGroß);
+    pad.PadKnopf_MouseDown();
+    pad.Startstellung();
+    EXPECT_EQ(pad.Schalterstellung(), 2);
+    EXPECT_EQ(pad.PadKnopfStellung(), 2);
+}
