@@ -87,16 +87,19 @@ std::optional<QByteArray> Satzdatei::textSatz(const QString& text, Satzfehler* g
     return satz;
 }
 
-bool Satzdatei::Öffnen(const QString& pfad)
+bool Satzdatei::Öffnen(const QString& pfad, Anlegen anlegen)
 {
     Schließen();
     m_fehler = Satzfehler::Keiner;
     m_datei.setFileName(pfad);
     m_nurLesen = false;
-    if (m_datei.open(QIODevice::ReadWrite))
+    // ExistingOnly opens without creating, in one step: a file deleted by
+    // another machine meanwhile is not brought back.
+    const QIODevice::OpenMode nurVorhandene = anlegen == Anlegen::Nein ? QIODevice::ExistingOnly : QIODevice::NotOpen;
+    if (m_datei.open(QIODevice::ReadWrite | nurVorhandene))
         return true;
     // A shipped file on a read-only share can still be read; writes then fail.
-    if (QFileInfo(pfad).isFile() && m_datei.open(QIODevice::ReadOnly)) {
+    if (QFileInfo(pfad).isFile() && m_datei.open(QIODevice::ReadOnly | nurVorhandene)) {
         m_nurLesen = true;
         return true;
     }
@@ -104,7 +107,7 @@ bool Satzdatei::Öffnen(const QString& pfad)
     return false;
 }
 
-bool Satzdatei::ÖffnenDaten(const QString& relativ)
+bool Satzdatei::ÖffnenDaten(const QString& relativ, Anlegen anlegen)
 {
     const auto pfad = Datei(relativ);
     if (!pfad) {
@@ -112,7 +115,7 @@ bool Satzdatei::ÖffnenDaten(const QString& relativ)
         m_fehler = Satzfehler::NameUnzulässig;
         return false;
     }
-    return Öffnen(*pfad);
+    return Öffnen(*pfad, anlegen);
 }
 
 void Satzdatei::Schließen()

@@ -60,10 +60,13 @@ public:
     Satzdatei(const Satzdatei&) = delete;
     Satzdatei& operator=(const Satzdatei&) = delete;
 
-    // Opens (and creates empty when missing) the file at its full path.
-    [[nodiscard]] bool Öffnen(const QString& pfad);
+    enum class Anlegen { Ja, Nein };
+
+    // Opens the file at its full path; a missing file is created empty
+    // unless `anlegen` is Nein (then opening it fails).
+    [[nodiscard]] bool Öffnen(const QString& pfad, Anlegen anlegen = Anlegen::Ja);
     // Opens the relative name under the data folder.
-    [[nodiscard]] bool ÖffnenDaten(const QString& relativ);
+    [[nodiscard]] bool ÖffnenDaten(const QString& relativ, Anlegen anlegen = Anlegen::Ja);
 
     // Records beyond the end read as zero bytes: the empty value.
     Satzzahl ZahlLesen(int n);

@@ -64,11 +64,13 @@ Anlage AnlauttastaturErzeugen(const QString& name)
 
 Schreiben AnlauttastaturSatzSchreiben(const QString& dateiname, int satz, const Satzzahl& wert)
 {
-    // Opening a record file creates a missing one: test first.
+    // Never bring back a layout that another machine deleted.
     if (!AnlauttastaturVorhanden(dateiname))
         return Schreiben::Verschwunden;
     Satzdatei d;
-    if (!d.ÖffnenDaten(Anlauttastaturdatei(dateiname)) || !d.ZahlSchreiben(satz, wert))
+    if (!d.ÖffnenDaten(Anlauttastaturdatei(dateiname), Satzdatei::Anlegen::Nein))
+        return AnlauttastaturVorhanden(dateiname) ? Schreiben::Fehler : Schreiben::Verschwunden;
+    if (!d.ZahlSchreiben(satz, wert))
         return Schreiben::Fehler;
     return Schreiben::Geschrieben;
 }
@@ -78,7 +80,7 @@ Satzzahl AnlauttastaturSatzLesen(const QString& dateiname, int satz)
     if (!AnlauttastaturVorhanden(dateiname))
         return {};
     Satzdatei d;
-    if (!d.ÖffnenDaten(Anlauttastaturdatei(dateiname)))
+    if (!d.ÖffnenDaten(Anlauttastaturdatei(dateiname), Satzdatei::Anlegen::Nein))
         return {};
     return d.ZahlLesen(satz);
 }

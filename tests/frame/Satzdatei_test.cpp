@@ -217,3 +217,15 @@ TEST(Satzdatei, FehlerWerdenGemeldet)
     EXPECT_TRUE(s.ZahlLesen(1).istLeer());
     EXPECT_EQ(s.TextLesen(2), QString(126, QLatin1Char('y')));
 }
+
+TEST(Satzdatei, ÖffnenOhneAnlegenBringtKeineDateiZurück)
+{
+    TestDatenordner d;
+    Satzdatei s;
+    EXPECT_FALSE(s.ÖffnenDaten("weg.pad", Satzdatei::Anlegen::Nein));
+    EXPECT_EQ(s.fehler(), Satzfehler::ÖffnenFehlgeschlagen);
+    EXPECT_FALSE(QFile::exists(d.absolut("weg.pad")));
+    d.schreibe("da.pad", QByteArray(128, '\0'));
+    ASSERT_TRUE(s.ÖffnenDaten("da.pad", Satzdatei::Anlegen::Nein));
+    EXPECT_TRUE(s.ZahlSchreiben(2, Satzzahl::integer(3)));
+}
