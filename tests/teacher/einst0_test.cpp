@@ -219,12 +219,20 @@ TEST_F(LehrkraftTest, TasteOhneFensterÖffnetNichts)
 {
     kindWählen(QStringLiteral("3a"), QStringLiteral("Ben"));
     fenster->Toolbar1_ButtonClick(QStringLiteral("Memory"));
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Pad"));
+    fenster->Toolbar1_ButtonClick(QStringLiteral("Texte"));
     EXPECT_FALSE(offen("einstMemory"));
-    EXPECT_FALSE(offen("einstPad"));
+    EXPECT_FALSE(offen("einstTexte"));
     EXPECT_FALSE(offen("einstWarten"));
     fenster->Toolbar1_ButtonClick(QStringLiteral("Unbekannt"));
     EXPECT_TRUE(Meldung::gezeigt().empty());
+}
+
+TEST_F(LehrkraftTest, PadÖffnetDenTastaturEditor)
+{
+    kindWählen(QStringLiteral("3a"), QStringLiteral("Ben"));
+    fenster->Toolbar1_ButtonClick(QStringLiteral("Pad"));
+    EXPECT_TRUE(offen("einstPad"));
+    EXPECT_FALSE(offen("einstWarten"));
 }
 
 TEST_F(LehrkraftTest, SchließenZeigtFrischenHauptbildschirm)
