@@ -76,6 +76,7 @@ Schreiben::Schreiben(QWidget* eltern) : Bildschirm(eltern)
     imgKreis = new Bildfeld(this, false);
     imgKreis->setBild(Textbilder::Kreis());
     imgKreis->resize(twips(900), twips(945));
+    imgKreis->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int k = 1; k <= Geschichtenzahl; ++k) {
         imgText[k] = new Bildfeld(this);
         imgText[k]->setGeometry(px(540 + (k - 1) * 845, 5160, 855, 1095));
@@ -214,7 +215,7 @@ void Schreiben::KreisSetzen(int k)
     const QRect icon = imgText[k]->geometry();
     imgKreis->move(icon.x() - (imgKreis->width() - icon.width()) / 2,
                    icon.y() - (imgKreis->height() - icon.height()) / 2);
-    imgKreis->lower();
+    imgKreis->raise();
 }
 
 void Schreiben::imgText_Click(int index)

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPainter>
 
 namespace kh {
 namespace {
@@ -265,7 +266,15 @@ void Schreiben::Listbilder_Click()
     m_wortbild = QImage();
     if (const auto datei = Datei(WortbildDatei(b)))
         m_wortbild.load(*datei);
-    Picture1->setBild(QPixmap::fromImage(m_wortbild));
+    // Shown at its own proportions, centred in the picture field.
+    QPixmap feld(Picture1->size());
+    feld.fill(QColor(192, 192, 192));
+    if (!m_wortbild.isNull()) {
+        QPainter p(&feld);
+        const QImage passend = m_wortbild.scaled(feld.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.drawImage((feld.width() - passend.width()) / 2, (feld.height() - passend.height()) / 2, passend);
+    }
+    Picture1->setBild(m_wortbild.isNull() ? QPixmap() : feld);
     Tonausgabe(Wortaufnahme(b.wort), TonModus::Asynchron);
 }
 
