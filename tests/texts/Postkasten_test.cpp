@@ -131,7 +131,8 @@ TEST_F(PostkastenTest, UnschreibbareSenderzeileGibtDenSlotFrei)
     ASSERT_TRUE(QFile::link("/dev/full", abs));
     EXPECT_EQ(Postkasten::Verschicken("1a", "Zoe", "1a", "Anna").ergebnis, Ergebnis::Schreibfehler);
     EXPECT_EQ(Postkasten::BelegteSlots("1a", "Zoe"), (std::array<bool, 11>{false, true}));
-    EXPECT_TRUE(Postfach::Ordnerinhalt(daten, "1a", "Zoe").keys().filter(".Mail").isEmpty());
+    const QDir ordner(daten.absolut("Klassen\\1a\\Zoe"));
+    EXPECT_EQ(ordner.entryList(QDir::Files | QDir::Hidden | QDir::System).filter("Mail"), (QStringList{"Mail0.rtf", "Mail1.rtf"}));
 }
 
 TEST_F(PostkastenTest, LöschenLeertZeileUndGibtSlotFrei)
