@@ -14,7 +14,6 @@
 #include "texts/TextVorlesen.h"
 #include "texts/Textfenster.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -126,7 +125,7 @@ QString Schreiben::schulschrift() const
 
 void Schreiben::Form_Activate()
 {
-    QApplication::restoreOverrideCursor();
+    setCursor(Qt::ArrowCursor);
     WortlisteFüllen();
     const QString schrift = schulschrift();
     if (!schrift.isEmpty()) {
