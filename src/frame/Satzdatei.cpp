@@ -93,6 +93,13 @@ bool Satzdatei::Öffnen(const QString& pfad, Anlegen anlegen)
     m_fehler = Satzfehler::Keiner;
     m_datei.setFileName(pfad);
     m_nurLesen = false;
+    // Only regular files hold records: a device or pipe in their place
+    // (a link to /dev/zero, say) would never end a read.
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile()) {
+        m_fehler = Satzfehler::ÖffnenFehlgeschlagen;
+        return false;
+    }
     // ExistingOnly opens without creating, in one step: a file deleted by
     // another machine meanwhile is not brought back.
     const QIODevice::OpenMode nurVorhandene = anlegen == Anlegen::Nein ? QIODevice::ExistingOnly : QIODevice::NotOpen;

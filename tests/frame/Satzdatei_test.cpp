@@ -229,3 +229,14 @@ TEST(Satzdatei, ÖffnenOhneAnlegenBringtKeineDateiZurück)
     ASSERT_TRUE(s.ÖffnenDaten("da.pad", Satzdatei::Anlegen::Nein));
     EXPECT_TRUE(s.ZahlSchreiben(2, Satzzahl::integer(3)));
 }
+
+TEST(Satzdatei, NurGewöhnlicheDateienWerdenGeöffnet)
+{
+    TestDatenordner d;
+    ASSERT_TRUE(QFile::link("/dev/zero", d.absolut("null.lg0")));
+    d.schreibe("ordner.lg0\\x");
+    Satzdatei s;
+    EXPECT_FALSE(s.ÖffnenDaten("null.lg0"));
+    EXPECT_FALSE(s.ÖffnenDaten("ordner.lg0"));
+    EXPECT_EQ(s.fehler(), Satzfehler::ÖffnenFehlgeschlagen);
+}
