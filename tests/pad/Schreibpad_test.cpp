@@ -107,3 +107,30 @@ TEST(Schreibpad, KnopfSchalterUndGroßtasteMitIhrenTönen)
     EXPECT_EQ(pad.Schalterstellung(), 2);
     EXPECT_EQ(pad.PadKnopfStellung(), 2);
 }
+
+TEST(Schreibpad, OhneSchreibrechtTönenUndMarkierenDieTasten)
+{
+    // The mail screen with a received letter: nothing is written, the erase
+    // keys only move the selection, the sound and the one-shot capital stay.
+    QWidget fenster;
+    RichTextBox box(&fenster);
+    box.setText(QStringLiteral("Hallo"));
+    Schreibpad pad(&fenster, QPoint(-30, 4920), &box);
+    int vorTaste = 0, vorGroß = 0;
+    pad.anschluss.darfSchreiben = [] { return false; };
+    pad.anschluss.vorTaste = [&] { ++vorTaste; };
+    pad.anschluss.vorGroßtaste = [&] { ++vorGroß; };
+    pad.PadGroß_MouseDown();
+    Tonaufnahme::leeren();
+    pad.Taste_MouseDown(35); // m
+    EXPECT_EQ(box.Text(), "Hallo");
+    ASSERT_EQ(Tonaufnahme::liste().size(), 1u);
+    EXPECT_TRUE(Tonaufnahme::liste()[0].datei.endsWith(QStringLiteral("\\M.wav")));
+    EXPECT_EQ(Tonaufnahme::liste()[0].modus, TonModus::Synchron);
+    EXPECT_EQ(pad.großstellung(), Großstellung::Klein);
+    pad.Taste_MouseDown(LöschenLinks);
+    EXPECT_EQ(box.Text(), "Hallo");
+    EXPECT_EQ(box.SelText(), "o");
+    EXPECT_EQ(vorTaste, 2);
+    EXPECT_EQ(vorGroß, 1);
+}
