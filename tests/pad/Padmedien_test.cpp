@@ -3,43 +3,17 @@
 #include "pad/PadLaden.h"
 #include "pad/Tasten.h"
 #include "platform/Klang.h"
+#include "support/Starterordner.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QProcess>
-#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace kh {
 namespace {
 
-// The starter folder, built once for this test binary by the data builder
-// that sits beside it.
-class Padmedien : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        ordner = new QTemporaryDir;
-        QProcess p;
-        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kladdenhafen-daten"), {ordner->path()});
-        gebaut = p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        fehler = QString::fromLocal8Bit(p.readAllStandardError());
-    }
-    static void TearDownTestSuite() { delete ordner; }
-    void SetUp() override
-    {
-        ASSERT_TRUE(gebaut) << fehler.toStdString();
-        alterPfad = Datenpfad;
-        Datenpfad = ordner->path() + QLatin1Char('/');
-    }
-    void TearDown() override { Datenpfad = alterPfad; }
-
-    static inline QTemporaryDir* ordner = nullptr;
-    static inline bool gebaut = false;
-    static inline QString fehler;
-    QString alterPfad;
-};
+class Padmedien : public Starterordner {};
 
 TEST_F(Padmedien, JedeTasteHatInJederVarianteBildLautUndWort)
 {
