@@ -4,6 +4,7 @@
 #include "pad/einstPad.h"
 #include "teacher/Einstellungsfenster.h"
 #include "teacher/einst0.h"
+#include "texts/Lesen.h"
 #include "texts/Textfenster.h"
 
 namespace kh {
@@ -13,6 +14,7 @@ void FensterRegistrieren()
     Fensterregister::lehrkraftfenster([] { return new einst0; });
     Einstellungsfenster::registrieren(QStringLiteral("Pad"), [] { return new einstPad; });
     Fensterregister::übung(1, SchreibenLaden);
+    Fensterregister::übung(8, [] { return new Lesen; });
 }
 
 } // namespace kh

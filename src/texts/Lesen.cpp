@@ -1,0 +1,203 @@
+#include "texts/Lesen.h"
+
+#include "frame/Bildfeld.h"
+#include "frame/Bildschirmkit.h"
+#include "frame/Globals.h"
+#include "frame/Kinderdateien.h"
+#include "frame/Kontonamen.h"
+#include "frame/Tonausgabe.h"
+#include "frame/bilder.h"
+#include "platform/RichTextBox.h"
+#include "platform/Twips.h"
+#include "texts/Mailbilder.h"
+#include "texts/TextVorlesen.h"
+#include "texts/Textbilder.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+
+namespace kh {
+namespace {
+
+constexpr int Geschichtenzahl = 10;
+
+QRect px(int x, int y, int b, int h) { return {twips(x), twips(y), twips(b), twips(h)}; }
+
+// Number records 1..17 of a child's settings, read without creating the
+// file: the gallery writes nothing, also not for a classmate whose file is
+// missing (then every record reads as empty, that is 0).
+std::array<double, 18> Einstellungen(const QString& kind)
+{
+    std::array<double, 18> werte{};
+    Satzdatei datei;
+    if (datei.ÖffnenDaten(Kindsatzdatei(1, Klasse, kind), Satzdatei::Anlegen::Nein))
+        for (int n = 1; n < int(werte.size()); ++n)
+            werte[size_t(n)] = datei.ZahlLesen(n).wert();
+    return werte;
+}
+
+void schriftSetzen(QWidget* w, const QString& schrift, int punkte)
+{
+    QFont f = w->font();
+    f.setFamilies({schrift});
+    if (punkte > 0)
+        f.setPointSize(punkte);
+    w->setFont(f);
+}
+
+} // namespace
+
+bool GeschichteGezeigt(const QString& klartext, double veröffentlicht)
+{
+    return !klartext.isEmpty() && veröffentlicht != 0;
+}
+
+QString Schulschrift(double wert)
+{
+    if (wert == 1)
+        return QStringLiteral("KorvoN");
+    if (wert == 2)
+        return QStringLiteral("KorvoS");
+    if (wert == 3)
+        return QStringLiteral("KorvoB");
+    return {};
+}
+
+Lesen::Lesen(QWidget* eltern) : Bildschirm(eltern)
+{
+    // Form_Load: background and the children of the class; the host centres.
+    if (const auto datei = Datei(QStringLiteral("Screens\\Textgalerie.bmp")))
+        m_hintergrund.load(*datei);
+    m_lesebotAuf = Textbilder::Lesebot(true);
+    m_lesebotZu = Textbilder::Lesebot(false);
+
+    FileKind = new QListWidget(this);
+    FileKind->setGeometry(px(9990, 2310, 1785, 4980));
+    FileKind->setStyleSheet(QStringLiteral("QListWidget { background: rgb(224,224,224); color: rgb(128,0,0); }"));
+    for (const QString& kind : Kinderliste(Klasse))
+        FileKind->addItem(kind + QStringLiteral("._"));
+    connect(FileKind, &QListWidget::itemClicked, this, [this] { FileKind_Click(); });
+
+    rtfText = new RichTextBox(this);
+    rtfText->setGeometry(px(360, 405, 9030, 5775));
+    // Only read here: nothing typed into a story could ever be kept.
+    rtfText->setLocked(true);
+
+    for (int k = 1; k <= Geschichtenzahl; ++k) {
+        imgText[k] = new Bildfeld(this);
+        imgText[k]->setGeometry(k < Geschichtenzahl ? px(270 + 945 * (k - 1), 6855, 855, 1095)
+                                                    : px(8775, 6825, 855, 1095));
+        imgText[k]->setBild(bilder::instanz().txt2(k));
+        imgText[k]->hide();
+        connect(imgText[k], &Bildfeld::Click, this, [this, k] { imgText_Click(k); });
+    }
+    imgKreis = new Bildfeld(this, false);
+    imgKreis->setBild(Mailbilder::Ring(900, 945));
+    imgKreis->resize(twips(900), twips(945));
+    imgKreis->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgKreis->hide();
+
+    lblKind = new QLabel(this);
+    lblKind->setTextFormat(Qt::PlainText);
+    lblKind->setAlignment(Qt::AlignCenter);
+    lblKind->setGeometry(px(9870, 210, 1995, 330));
+    schriftSetzen(lblKind, lblKind->font().family(), 12);
+
+    cmdGliedern = new Bildfeld(this);
+    cmdGliedern->setGeometry(px(10290, 780, 1080, 1200));
+    cmdGliedern->setBild(m_lesebotAuf);
+    cmdGliedern->hide();
+    connect(cmdGliedern, &Bildfeld::MouseDown, this, &Lesen::cmdGliedern_MouseDown);
+
+    imgende = new Bildfeld(this);
+    imgende->setGeometry(px(11250, 8010, 735, 990));
+    connect(imgende, &Bildfeld::MouseDown, this, &Lesen::imgende_MouseDown);
+}
+
+Lesen::~Lesen()
+{
+    // Unloaded some other way than by the door: the reader is the child again.
+    if (!EigenesKind.isEmpty())
+        Kind = EigenesKind;
+}
+
+void Lesen::Form_Activate()
+{
+    // Activated again while a classmate is chosen: the reader first.
+    if (!EigenesKind.isEmpty())
+        Kind = EigenesKind;
+    const auto eigene = Einstellungen(Kind);
+    cmdGliedern->setVisible(eigene[Kindeinstellungen::LeserobotLesen] == 1);
+    imgende->setBild(bilder::instanz().imgTür(0));
+    lblKind->setText(Kind);
+    const QString schrift = Schulschrift(eigene[Kindeinstellungen::Schriftart]);
+    if (!schrift.isEmpty()) {
+        schriftSetzen(lblKind, schrift, 0);
+        schriftSetzen(FileKind, schrift, 0);
+    }
+    EigenesKind = Kind;
+    if (FileKind->count() > 0) {
+        FileKind->setCurrentRow(0);
+        FileKind_Click();
+    }
+}
+
+QString Lesen::geschichtenpfad(int k) const
+{
+    return Datei(Kinddatei(QStringLiteral("Text%1.rtf").arg(k))).value_or(QString());
+}
+
+void Lesen::FileKind_Click()
+{
+    const QListWidgetItem* eintrag = FileKind->currentItem();
+    if (!eintrag)
+        return;
+    Tonausgabe(QStringLiteral("wav\\Knopf2.wav"), TonModus::Asynchron);
+    Kind = eintrag->text().chopped(2);
+    // A missing or unreadable story loads as empty and shows no icon.
+    const auto veröffentlicht = Einstellungen(Kind);
+    for (int k = 1; k <= Geschichtenzahl; ++k) {
+        rtfText->LoadFile(geschichtenpfad(k));
+        imgText[k]->setVisible(GeschichteGezeigt(rtfText->Text(), veröffentlicht[size_t(k)]));
+    }
+    imgKreis->hide();
+    rtfText->clear();
+}
+
+void Lesen::imgText_Click(int index)
+{
+    if (index < 1 || index > Geschichtenzahl)
+        return;
+    Tonausgabe(QStringLiteral("wav\\papier.wav"), TonModus::Asynchron);
+    const QRect icon = imgText[index]->geometry();
+    imgKreis->move(icon.x() - (imgKreis->width() - icon.width()) / 2,
+                   icon.y() - (imgKreis->height() - icon.height()) / 2);
+    imgKreis->show();
+    imgKreis->raise();
+    // A story that vanished since the choice shows as empty.
+    rtfText->LoadFile(geschichtenpfad(index));
+}
+
+void Lesen::imgende_MouseDown()
+{
+    TürAnimation(*imgende);
+    Kind = EigenesKind;
+    EigenesKind.clear();
+    ZurückZumHauptbildschirm(*this);
+}
+
+void Lesen::cmdGliedern_MouseDown()
+{
+    TextVorlesen(*rtfText, *cmdGliedern, m_lesebotAuf, m_lesebotZu, NachDemVorlesen::HinterDieMarkierung);
+}
+
+void Lesen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(192, 192, 192));
+    if (!m_hintergrund.isNull())
+        p.drawPixmap(rect(), m_hintergrund);
+}
+
+} // namespace kh
