@@ -1,41 +1,18 @@
 #include "frame/Globals.h"
 #include "frame/Wortlisten.h"
+#include "support/Starterordner.h"
 #include "texts/Wortbilder.h"
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QSet>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kh;
 
 namespace {
 
-// The starter data folder, built once for this file's tests.
-class Textdaten : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        ordner = new QTemporaryDir;
-        QProcess p;
-        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kladdenhafen-daten"), {ordner->path()});
-        gebaut = p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-    static void TearDownTestSuite() { delete ordner; }
-    void SetUp() override
-    {
-        ASSERT_TRUE(gebaut);
-        alterPfad = Datenpfad;
-        Datenpfad = ordner->path() + QLatin1Char('/');
-    }
-    void TearDown() override { Datenpfad = alterPfad; }
-
-    static inline QTemporaryDir* ordner = nullptr;
-    static inline bool gebaut = false;
-    QString alterPfad;
-};
+using Textdaten = Starterordner;
 
 TEST_F(Textdaten, JedesWortHatBildUndAufnahme)
 {
