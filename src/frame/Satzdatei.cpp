@@ -97,7 +97,7 @@ bool Satzdatei::Öffnen(const QString& pfad, Anlegen anlegen)
     // (a link to /dev/zero, say) would never end a read.
     const QFileInfo info(pfad);
     if (info.exists() && !info.isFile()) {
-        m_fehler = Satzfehler::ÖffnenFehlgeschlagen;
+        m_fehler = Satzfehler::KeinZugriff;
         return false;
     }
     // ExistingOnly opens without creating, in one step: a file deleted by
@@ -110,7 +110,7 @@ bool Satzdatei::Öffnen(const QString& pfad, Anlegen anlegen)
         m_nurLesen = true;
         return true;
     }
-    m_fehler = Satzfehler::ÖffnenFehlgeschlagen;
+    m_fehler = Satzfehler::KeinZugriff;
     return false;
 }
 
@@ -119,7 +119,7 @@ bool Satzdatei::ÖffnenDaten(const QString& relativ, Anlegen anlegen)
     const auto pfad = Datei(relativ);
     if (!pfad) {
         Schließen();
-        m_fehler = Satzfehler::NameUnzulässig;
+        m_fehler = Satzfehler::NameAbgelehnt;
         return false;
     }
     return Öffnen(*pfad, anlegen);
@@ -135,7 +135,7 @@ QByteArray Satzdatei::satzLesen(int n)
 {
     QByteArray satz(Satzlänge, '\0');
     if (!m_datei.isOpen()) {
-        m_fehler = Satzfehler::NichtGeöffnet;
+        m_fehler = Satzfehler::NichtOffen;
         return satz;
     }
     if (n < 1)
@@ -194,7 +194,7 @@ QString Satzdatei::TextLesen(int n)
 bool Satzdatei::satzSchreiben(int n, const QByteArray& satz)
 {
     if (!m_datei.isOpen()) {
-        m_fehler = Satzfehler::NichtGeöffnet;
+        m_fehler = Satzfehler::NichtOffen;
         return false;
     }
     if (n < 1 || m_nurLesen) {

@@ -35,14 +35,15 @@ private:
     double m_wert = 0;
 };
 
-// Why a record file call failed.
+// Why a record file call failed. (Enumerators stay ASCII: moc reads this
+// header through the widgets and cannot take umlauts there.)
 enum class Satzfehler {
     Keiner,
-    NichtGeöffnet,      // call without a successful Öffnen
-    ÖffnenFehlgeschlagen, // folder missing, no right to create or open
+    NichtOffen,         // call without a successful Öffnen
+    KeinZugriff,        // folder missing, no right to create or open
     TextZuLang,         // more than 126 bytes
     ZeichenNichtDarstellbar, // a character outside Windows-1252
-    NameUnzulässig,     // the relative name would leave the data folder
+    NameAbgelehnt,      // the relative name would leave the data folder
     Schreibfehler,
     Lesefehler,
 };

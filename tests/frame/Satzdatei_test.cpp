@@ -206,11 +206,11 @@ TEST(Satzdatei, FehlerWerdenGemeldet)
     TestDatenordner d;
     Satzdatei s;
     EXPECT_FALSE(s.ÖffnenDaten("fehlt\\x.lg0")); // folder missing
-    EXPECT_EQ(s.fehler(), Satzfehler::ÖffnenFehlgeschlagen);
+    EXPECT_EQ(s.fehler(), Satzfehler::KeinZugriff);
     EXPECT_FALSE(s.ZahlSchreiben(1, Satzzahl::integer(1)));
-    EXPECT_EQ(s.fehler(), Satzfehler::NichtGeöffnet);
+    EXPECT_EQ(s.fehler(), Satzfehler::NichtOffen);
     EXPECT_FALSE(s.ÖffnenDaten("..\\x.lg0"));
-    EXPECT_EQ(s.fehler(), Satzfehler::NameUnzulässig);
+    EXPECT_EQ(s.fehler(), Satzfehler::NameAbgelehnt);
     // Unknown tags and oversized lengths read as empty or cut, never beyond the record.
     d.schreibe("kaputt.lg0", QByteArray::fromHex("0900") + QByteArray(126, 'x') + QByteArray::fromHex("ffff") + QByteArray(126, 'y'));
     ASSERT_TRUE(s.ÖffnenDaten("kaputt.lg0"));
@@ -223,7 +223,7 @@ TEST(Satzdatei, ÖffnenOhneAnlegenBringtKeineDateiZurück)
     TestDatenordner d;
     Satzdatei s;
     EXPECT_FALSE(s.ÖffnenDaten("weg.pad", Satzdatei::Anlegen::Nein));
-    EXPECT_EQ(s.fehler(), Satzfehler::ÖffnenFehlgeschlagen);
+    EXPECT_EQ(s.fehler(), Satzfehler::KeinZugriff);
     EXPECT_FALSE(QFile::exists(d.absolut("weg.pad")));
     d.schreibe("da.pad", QByteArray(128, '\0'));
     ASSERT_TRUE(s.ÖffnenDaten("da.pad", Satzdatei::Anlegen::Nein));
@@ -238,5 +238,5 @@ TEST(Satzdatei, NurGewöhnlicheDateienWerdenGeöffnet)
     Satzdatei s;
     EXPECT_FALSE(s.ÖffnenDaten("null.lg0"));
     EXPECT_FALSE(s.ÖffnenDaten("ordner.lg0"));
-    EXPECT_EQ(s.fehler(), Satzfehler::ÖffnenFehlgeschlagen);
+    EXPECT_EQ(s.fehler(), Satzfehler::KeinZugriff);
 }
