@@ -62,17 +62,17 @@ Anlage AnlauttastaturErzeugen(const QString& name)
     return Anlage::Angelegt;
 }
 
-Schreiben AnlauttastaturSatzSchreiben(const QString& dateiname, int satz, const Satzzahl& wert)
+Schreibergebnis AnlauttastaturSatzSchreiben(const QString& dateiname, int satz, const Satzzahl& wert)
 {
     // Never bring back a layout that another machine deleted.
     if (!AnlauttastaturVorhanden(dateiname))
-        return Schreiben::Verschwunden;
+        return Schreibergebnis::Verschwunden;
     Satzdatei d;
     if (!d.ÖffnenDaten(Anlauttastaturdatei(dateiname), Satzdatei::Anlegen::Nein))
-        return AnlauttastaturVorhanden(dateiname) ? Schreiben::Fehler : Schreiben::Verschwunden;
+        return AnlauttastaturVorhanden(dateiname) ? Schreibergebnis::Fehler : Schreibergebnis::Verschwunden;
     if (!d.ZahlSchreiben(satz, wert))
-        return Schreiben::Fehler;
-    return Schreiben::Geschrieben;
+        return Schreibergebnis::Fehler;
+    return Schreibergebnis::Geschrieben;
 }
 
 Satzzahl AnlauttastaturSatzLesen(const QString& dateiname, int satz)

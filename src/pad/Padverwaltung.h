@@ -26,9 +26,9 @@ enum class Anlage { Angelegt, Unzulässig, Vorhanden, Fehler };
 // The file appears whole or not at all, and never replaces a file.
 Anlage AnlauttastaturErzeugen(const QString& name);
 
-enum class Schreiben { Geschrieben, Verschwunden, Fehler };
+enum class Schreibergebnis { Geschrieben, Verschwunden, Fehler };
 // Writes one number record of an existing layout file.
-Schreiben AnlauttastaturSatzSchreiben(const QString& dateiname, int satz, const Satzzahl& wert);
+Schreibergebnis AnlauttastaturSatzSchreiben(const QString& dateiname, int satz, const Satzzahl& wert);
 
 // One number record of an existing layout file; empty when it is gone.
 Satzzahl AnlauttastaturSatzLesen(const QString& dateiname, int satz);

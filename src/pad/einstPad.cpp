@@ -409,16 +409,16 @@ void einstPad::hinweis(const QString& text)
     Meldung::zeigen(this, text, TitelHinweis, Meldung::Symbol::Kritisch, Meldung::Knöpfe::Ok);
 }
 
-bool einstPad::gespeichert(Schreiben ergebnis)
+bool einstPad::gespeichert(Schreibergebnis ergebnis)
 {
     switch (ergebnis) {
-    case Schreiben::Verschwunden:
+    case Schreibergebnis::Verschwunden:
         hinweis(TextVerschwunden);
         return false;
-    case Schreiben::Fehler:
+    case Schreibergebnis::Fehler:
         hinweis(TextNichtGespeichert);
         return false;
-    case Schreiben::Geschrieben:
+    case Schreibergebnis::Geschrieben:
         break;
     }
     return true;

@@ -71,7 +71,7 @@ private:
     void gesichtSetzen(Gesicht g);
     void hinweis(const QString& text);
     // False, with the teacher told why, unless the record was written.
-    bool gespeichert(Schreiben ergebnis);
+    bool gespeichert(Schreibergebnis ergebnis);
     void wartenZeigen(bool an);
     void padnameSpeichern(const QString& dateiname);
     void ohneOrdnerMelden(const QStringList& kinder);
