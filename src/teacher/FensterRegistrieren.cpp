@@ -5,6 +5,7 @@
 #include "teacher/Einstellungsfenster.h"
 #include "teacher/einst0.h"
 #include "texts/Lesen.h"
+#include "texts/Mail.h"
 #include "texts/Textfenster.h"
 
 namespace kh {
@@ -15,6 +16,7 @@ void FensterRegistrieren()
     Einstellungsfenster::registrieren(QStringLiteral("Pad"), [] { return new einstPad; });
     Fensterregister::übung(1, SchreibenLaden);
     Fensterregister::übung(8, [] { return new Lesen; });
+    Fensterregister::übung(11, [] { return new Mail; });
 }
 
 } // namespace kh
