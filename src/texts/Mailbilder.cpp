@@ -91,9 +91,10 @@ QPixmap EigenerBrief()
 
 QPixmap Umschlag(int nummer)
 {
+    // Narrower than its control: the slot icons stand closer than they are wide.
     QPixmap bild = leer(1200, 990);
     QPainter p(&bild);
-    const QRectF r(3, bild.height() * 0.15, bild.width() - 6, bild.height() * 0.7);
+    const QRectF r(bild.width() * 0.22, bild.height() * 0.2, bild.width() * 0.56, bild.height() * 0.6);
     umschlag(p, r);
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);

@@ -1,0 +1,73 @@
+#include "frame/Globals.h"
+#include "frame/Kinderkonto.h"
+#include "frame/Tonausgabe.h"
+#include "platform/Meldung.h"
+#include "platform/RichTextBox.h"
+#include "platform/Temp.h"
+#include "support/Starterordner.h"
+#include "texts/Lesen.h"
+#include "texts/Mail.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QSet>
+
+using namespace kh;
+
+namespace {
+
+using Postdaten = Starterordner;
+
+// The gallery and the mail screen in the starter folder: their backgrounds,
+// and every sound they play on the way through lies there.
+TEST_F(Postdaten, HintergründeUndJederGespielteTon)
+{
+    for (const char* bild : {"Screens\\Textgalerie.bmp", "Screens\\Mails.bmp"})
+        EXPECT_EQ(QImage(Datei(QString::fromUtf8(bild)).value_or(QString())).size(), QSize(800, 600)) << bild;
+
+    ASSERT_EQ(KlasseAnlegen("1a"), Kontoergebnis::Erledigt);
+    ASSERT_EQ(KontoAnlegen("1a", "Anna"), Kontoergebnis::Erledigt);
+    Klasse = "1a";
+    Kind = "Anna";
+    Tonaufnahme::leeren();
+    Meldung::testmodus([](const Meldung::Eintrag&) { return Meldung::Antwort::Nein; });
+
+    auto* lesen = new Lesen;
+    Temp::instanz().zeigen(lesen);
+    lesen->imgText_Click(1);
+    lesen->imgende_MouseDown();
+
+    auto* mail = new Mail;
+    Temp::instanz().zeigen(mail);
+    mail->imgText_Click(0);
+    mail->cmdSend_MouseDown();
+    mail->cmdSend2_MouseDown();
+    mail->cmdMeldungEnde_MouseDown();
+    mail->List1->setCurrentRow(0);
+    mail->List1_Click();
+    mail->FileKind->setCurrentRow(0);
+    mail->FileKind_Click();
+    mail->cmdSend2_MouseDown();
+    mail->cmdSendEnde_MouseDown();
+    mail->imgNeu_MouseDown();
+    mail->imgText_Click(1);
+    mail->cmdMüll_MouseDown();
+    mail->cmdLöschenNein_MouseDown();
+    mail->cmdDontSend_MouseDown();
+    mail->Print_MouseDown();
+    mail->imgende_MouseDown();
+    Meldung::testmodus();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QSet<QString> gespielt;
+    for (const auto& e : Tonaufnahme::liste())
+        gespielt.insert(e.datei);
+    for (const char* ton : {"wav\\neuemail.wav", "wav\\maillöschen.wav", "wav\\richtig.wav", "wav\\falsch.wav"})
+        EXPECT_TRUE(gespielt.contains(QString::fromUtf8(ton))) << ton;
+    for (const QString& ton : gespielt)
+        EXPECT_TRUE(QFile::exists(Datei(ton).value_or(QString()))) << ton.toStdString();
+}
+
+} // namespace
