@@ -11,22 +11,9 @@ namespace kh::Mailbilder {
 namespace {
 
 constexpr QSize Knopfgröße(1200, 990);
+const QColor Papier(250, 248, 235);
 
 QPixmap leer(int breite, int höhe) { return Bildmaler::leer(twips(breite), twips(höhe)); }
-
-// A white envelope with its flap, filling `r`.
-void umschlag(QPainter& p, const QRectF& r)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 80), 2));
-    p.setBrush(QColor(250, 248, 235));
-    p.drawRect(r);
-    QPainterPath klappe;
-    klappe.moveTo(r.topLeft());
-    klappe.lineTo(r.center().x(), r.top() + r.height() * 0.55);
-    klappe.lineTo(r.topRight());
-    p.drawPath(klappe);
-}
 
 // A green arrow pointing right, its tip at `spitze`.
 void pfeil(QPainter& p, QPointF spitze, qreal länge)
@@ -62,6 +49,19 @@ QPixmap roterKnopf(int breite, int höhe, const std::function<void(QPainter&, co
 
 } // namespace
 
+void UmschlagMalen(QPainter& p, const QRectF& r, const QColor& farbe)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 80), 2));
+    p.setBrush(farbe);
+    p.drawRect(r);
+    QPainterPath klappe;
+    klappe.moveTo(r.topLeft());
+    klappe.lineTo(r.center().x(), r.top() + r.height() * 0.55);
+    klappe.lineTo(r.topRight());
+    p.drawPath(klappe);
+}
+
 QPixmap Ring(int breite, int höhe)
 {
     QPixmap bild = leer(breite, höhe);
@@ -95,7 +95,7 @@ QPixmap Umschlag(int nummer)
     QPixmap bild = leer(1200, 990);
     QPainter p(&bild);
     const QRectF r(bild.width() * 0.22, bild.height() * 0.2, bild.width() * 0.56, bild.height() * 0.6);
-    umschlag(p, r);
+    UmschlagMalen(p, r, Papier);
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);
     f.setPixelSize(int(r.height() * 0.5));
@@ -108,7 +108,7 @@ QPixmap Umschlag(int nummer)
 QPixmap Sendeknopf()
 {
     return roterKnopf(1440, 1020, [](QPainter& p, const QRectF& r) {
-        umschlag(p, r);
+        UmschlagMalen(p, r, Papier);
         pfeil(p, QPointF(r.right() + r.width() * 0.15, r.bottom()), r.width() * 0.6);
     });
 }
@@ -123,7 +123,7 @@ QPixmap Abschicken(int stellung)
     QPixmap bild = leer(Knopfgröße.width(), Knopfgröße.height());
     QPainter p(&bild);
     const QRectF r(bild.width() * 0.05, bild.height() * 0.2, bild.width() * 0.6, bild.height() * 0.6);
-    umschlag(p, r);
+    UmschlagMalen(p, r, Papier);
     pfeil(p, QPointF(bild.width() * (stellung == 0 ? 0.8 : 0.97), r.center().y()), bild.width() * 0.4);
     return bild;
 }
@@ -164,7 +164,7 @@ QPixmap Daumen(bool hoch)
 {
     QPixmap bild = leer(Knopfgröße.width(), Knopfgröße.height());
     QPainter p(&bild);
-    umschlag(p, QRectF(3, bild.height() * 0.25, bild.width() * 0.65, bild.height() * 0.6));
+    UmschlagMalen(p, QRectF(3, bild.height() * 0.25, bild.width() * 0.65, bild.height() * 0.6), Papier);
     const QRectF feld(bild.width() * 0.45, 0, bild.width() * 0.55, bild.height() * 0.75);
     p.setPen(Qt::NoPen);
     p.setBrush(hoch ? QColor(40, 190, 60) : QColor(220, 40, 40));

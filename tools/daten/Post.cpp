@@ -1,5 +1,7 @@
 #include "Datenbau.h"
 
+#include "texts/Mailbilder.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -60,18 +62,6 @@ QImage textgalerie()
     return bild;
 }
 
-void umschlag(QPainter& p, const QRectF& r, QColor farbe)
-{
-    p.setPen(QPen(QColor(40, 40, 60), 2));
-    p.setBrush(farbe);
-    p.drawRect(r);
-    QPainterPath klappe;
-    klappe.moveTo(r.topLeft());
-    klappe.lineTo(r.center().x(), r.top() + r.height() * 0.55);
-    klappe.lineTo(r.topRight());
-    p.drawPath(klappe);
-}
-
 // A post office: a counter round the letter box, a shelf for the envelopes,
 // and letters flying about below it.
 QImage mails()
@@ -90,9 +80,9 @@ QImage mails()
     p.setBrush(QColor(235, 235, 245));
     p.drawRoundedRect(QRectF(10, 340, 722, 100), 10, 10); // shelf of the envelopes
     // Letters flying about.
-    umschlag(p, QRectF(30, 470, 70, 44), QColor(255, 255, 255));
-    umschlag(p, QRectF(120, 500, 60, 38), QColor(255, 230, 230));
-    umschlag(p, QRectF(210, 462, 66, 42), QColor(230, 255, 230));
+    Mailbilder::UmschlagMalen(p, QRectF(30, 470, 70, 44), QColor(255, 255, 255));
+    Mailbilder::UmschlagMalen(p, QRectF(120, 500, 60, 38), QColor(255, 230, 230));
+    Mailbilder::UmschlagMalen(p, QRectF(210, 462, 66, 42), QColor(230, 255, 230));
     schild(p, QRectF(652, 8, 142, 34), QString(), QColor(255, 248, 220), Qt::black);
     QFont f(QStringLiteral("Andika"));
     f.setPixelSize(30);
