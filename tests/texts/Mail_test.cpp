@@ -311,6 +311,40 @@ TEST_F(MailTest, Löschen)
     EXPECT_EQ(s->rtfText->BackColor(), Mail::Weiß);
 }
 
+// An own letter that cannot be saved stays on the screen and is not sent.
+TEST_F(MailTest, SpeicherfehlerVerlierenNichts)
+{
+    ASSERT_EQ(Postkasten::Verschicken("1a", "Anna", "1a", "Anna").slot, 1);
+    öffnen();
+    s->imgText_Click(0);
+    s->rtfText->setSelText(" neu");
+    QFile::remove(daten.absolut("Klassen/1a/Anna/Mail0.rtf"));
+    QDir().mkpath(daten.absolut("Klassen/1a/Anna/Mail0.rtf"));
+
+    s->imgText_Click(1);
+    ASSERT_EQ(Meldung::gezeigt().size(), 1u);
+    EXPECT_EQ(Meldung::gezeigt()[0].text, Mail::TextNichtGespeichert);
+    EXPECT_EQ(s->OffenerBrief, 0);
+    EXPECT_EQ(s->rtfText->Text(), "Mein Brief neu");
+
+    s->cmdSend_MouseDown();
+    EXPECT_TRUE(sichtbar(s->frmMeldung));
+    EXPECT_EQ(s->lblMeldung->text(), Mail::TextNichtGespeichert);
+    EXPECT_TRUE(sichtbar(s->cmdSendEnde));
+
+    // A letter whose line cannot be emptied is kept, and the child is told.
+    const QString abs = daten.absolut("Klassen/1a/Anna/Absender.abs");
+    QFile::remove(abs);
+    ASSERT_TRUE(QFile::link("/dev/full", abs));
+    QDir(daten.absolut("Klassen/1a/Anna/Mail0.rtf")).removeRecursively();
+    s->imgText_Click(1);
+    s->cmdLöschenJa_MouseDown();
+    EXPECT_TRUE(QFile::exists(daten.absolut("Klassen/1a/Anna/Mail1.rtf")));
+    EXPECT_EQ(s->OffenerBrief, 1);
+    EXPECT_EQ(s->lblMeldung->text(), Mail::TextNichtGelöscht);
+    EXPECT_TRUE(sichtbar(s->frmSend));
+}
+
 TEST_F(MailTest, SchulschriftTastenUndDrucken)
 {
     ASSERT_TRUE(Kindeinstellungen().Schreiben(Kindeinstellungen::Schriftart, 2));

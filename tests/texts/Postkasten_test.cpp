@@ -133,6 +133,9 @@ TEST_F(PostkastenTest, UnschreibbareSenderzeileGibtDenSlotFrei)
     EXPECT_EQ(Postkasten::BelegteSlots("1a", "Zoe"), (std::array<bool, 11>{false, true}));
     const QDir ordner(daten.absolut("Klassen\\1a\\Zoe"));
     EXPECT_EQ(ordner.entryList(QDir::Files | QDir::Hidden | QDir::System).filter("Mail"), (QStringList{"Mail0.rtf", "Mail1.rtf"}));
+    // Nor is a letter deleted whose line cannot be emptied.
+    EXPECT_FALSE(Postkasten::Löschen(1, "1a", "Zoe"));
+    EXPECT_EQ(Postkasten::BelegteSlots("1a", "Zoe"), (std::array<bool, 11>{false, true}));
 }
 
 TEST_F(PostkastenTest, LöschenLeertZeileUndGibtSlotFrei)
