@@ -271,10 +271,12 @@ void Mail::MeldungZeigen(const QString& text, bool gut, bool sendEnde)
 
 void Mail::MailRefresh()
 {
+    // The mark first: a letter whose mark is taken now is already in its slot.
+    const bool neu = Postkasten::NeueMailAbholen();
     const auto belegt = Postkasten::BelegteSlots();
     for (int i = Slots; i >= 1; --i)
         imgText[i]->setVisible(belegt[size_t(i)]);
-    if (Postkasten::NeueMailAbholen()) {
+    if (neu) {
         MeldungZeigen(QStringLiteral("Du hast mindestens eine neue Mail erhalten."), true, true);
         frmSend->show();
         Tonausgabe(QStringLiteral("wav\\neuemail.wav"));

@@ -122,9 +122,10 @@ std::array<bool, Slots + 1> BelegteSlots(const QString& klasse, const QString& k
 bool NeueMailAbholen(const QString& klasse, const QString& kind)
 {
     Absenderliste absender(klasse, kind);
-    const bool neu = absender.Text(NeueMailMarke) == QStringLiteral("ja");
-    (void)absender.TextSchreiben(NeueMailMarke, QString());
-    return neu;
+    const QString marke = absender.Text(NeueMailMarke);
+    if (!marke.isEmpty())
+        (void)absender.TextSchreiben(NeueMailMarke, QString());
+    return marke == QStringLiteral("ja");
 }
 
 QString Absenderzeile(int slot, const QString& klasse, const QString& kind)

@@ -45,7 +45,9 @@ Sendung Verschicken(const QString& empfängerKlasse, const QString& empfänger, 
 std::array<bool, Slots + 1> BelegteSlots(const QString& klasse = Klasse, const QString& kind = Kind);
 
 // Whether mail has arrived since the last call ("ja" in the mark); the
-// mark is cleared in every case.
+// mark is cleared. Taken before the slots are looked at, and an empty mark
+// is left alone, so a letter arriving meanwhile is never left unannounced:
+// either its slot is seen now, or its mark is still there next time.
 bool NeueMailAbholen(const QString& klasse = Klasse, const QString& kind = Kind);
 
 QString Absenderzeile(int slot, const QString& klasse = Klasse, const QString& kind = Kind);
