@@ -42,7 +42,7 @@ void schriftSetzen(QWidget* w, const QString& schrift, int punkte)
     QFont f = w->font();
     f.setFamilies({schrift});
     if (punkte > 0)
-        f.setPointSize(punkte);
+        f.setPixelSize(punktInPixel(punkte));
     w->setFont(f);
 }
 
