@@ -10,7 +10,9 @@
 #include "platform/Temp.h"
 #include "platform/Twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kh {
@@ -19,7 +21,14 @@ frmStart::frmStart(EinzelInstanz& instanz) : QWidget(nullptr, Qt::FramelessWindo
 {
     setWindowTitle(QStringLiteral("Kladdenhafen starten..."));
     setFixedSize(twips(7200), twips(4650));
-    setStyleSheet(QStringLiteral("background: black;"));
+    // Black through the palette, not a style sheet: a style sheet would pass
+    // on to the message boxes shown over this window and hide their text.
+    setAutoFillBackground(true);
+    QPalette schwarz = palette();
+    schwarz.setColor(QPalette::Window, Qt::black);
+    setPalette(schwarz);
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
     auto* band = new QLabel(this);
     band->setGeometry(0, 0, width(), 150);
     band->setStyleSheet(QStringLiteral("background: white; color: #1b4f8a; font: bold 34px 'KorvoN';"));

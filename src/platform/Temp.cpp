@@ -2,7 +2,9 @@
 
 #include "platform/Bildschirm.h"
 
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 
 namespace kh {
 
@@ -24,10 +26,15 @@ Temp::Temp() : QWidget(nullptr, Qt::FramelessWindowHint)
 
 void Temp::zeigeHintergrund()
 {
-    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen"))
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
         show();
-    else
-        showFullScreen();
+        return;
+    }
+    // Covers the screen also where no window manager honours full screen
+    // (a bare X server): the screens are then centred, not in a corner.
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        setGeometry(s->geometry());
+    showFullScreen();
 }
 
 void Temp::zentrieren(QWidget* w)

@@ -12,6 +12,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 
 #include <sys/wait.h>
@@ -158,4 +161,22 @@ TEST(Start, OhneSchreibrechtEndetDasProgramm)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_FALSE(QFile::exists(d.absolut("qpx75.tst")));
     QFile::setPermissions(d.pfad(), QFileDevice::Permissions(0x7700));
+}
+
+TEST(Start, MeldungenÜberDemStartfensterBleibenLesbar)
+{
+    EinzelInstanz instanz(sperrdatei());
+    frmStart start(instanz);
+    start.show();
+    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(start.frameGeometry().center(), bildschirm.center());
+    EXPECT_EQ(start.grab().toImage().pixelColor(start.width() / 2, start.height() - 2), QColor(Qt::black));
+
+    // A message box over the start window keeps its own colours: the black
+    // of the window must not become the box's background behind black text.
+    QMessageBox box(QMessageBox::Critical, "Titel", "Text", QMessageBox::Ok, &start);
+    box.show();
+    const QImage bild = box.grab().toImage();
+    EXPECT_NE(bild.pixelColor(bild.width() - 2, 2), QColor(Qt::black));
+    EXPECT_NE(box.palette().color(QPalette::Window), box.palette().color(QPalette::WindowText));
 }
