@@ -28,17 +28,26 @@ int tasteAusName(const QString& name)
 
 void quelle(QPainter& p)
 {
+    // Water springing from between rocks into a pool on a meadow.
+    p.setBrush(QColor(0x7c, 0xb3, 0x42));
+    p.drawRect(QRect(0, 132, 192, 60));
+    p.setBrush(QColor(0x3b, 0x9c, 0xe8));
+    p.drawEllipse(QRect(84, 142, 104, 38));
     p.setBrush(QColor(0x8a, 0x80, 0x78));
-    p.drawEllipse(QRect(10, 40, 90, 90));
-    p.drawEllipse(QRect(70, 20, 110, 110));
+    p.drawEllipse(QRect(0, 64, 86, 86));
+    p.drawEllipse(QRect(46, 98, 62, 50));
+    p.setBrush(QColor(0x6f, 0x66, 0x60));
+    p.drawEllipse(QRect(14, 112, 52, 38));
     p.setBrush(QColor(0x3b, 0x9c, 0xe8));
     QPainterPath strahl;
-    strahl.moveTo(70, 90);
-    strahl.cubicTo(110, 90, 120, 120, 118, 170);
-    strahl.lineTo(100, 170);
-    strahl.cubicTo(100, 125, 92, 105, 70, 105);
+    strahl.moveTo(66, 88);
+    strahl.cubicTo(116, 52, 156, 80, 150, 152);
+    strahl.lineTo(132, 152);
+    strahl.cubicTo(134, 102, 114, 86, 72, 106);
+    strahl.closeSubpath();
     p.drawPath(strahl);
-    p.drawEllipse(QRect(40, 160, 130, 26));
+    for (const QPoint& tropfen : {QPoint(112, 52), QPoint(164, 104), QPoint(172, 132)})
+        p.drawEllipse(tropfen, 7, 9);
 }
 
 void iglu(QPainter& p)
@@ -52,22 +61,100 @@ void iglu(QPainter& p)
     p.drawChord(QRect(72, 115, 48, 110), 0, 180 * 16);
 }
 
+// A golden drop of oil hanging from `spitze`.
+void öltropfen(QPainter& p, QPoint spitze)
+{
+    p.setBrush(QColor(0xf2, 0xb8, 0x1c));
+    QPainterPath tropfen;
+    tropfen.moveTo(spitze);
+    tropfen.cubicTo(spitze + QPoint(15, 27), spitze + QPoint(16, 40), spitze + QPoint(0, 44));
+    tropfen.cubicTo(spitze + QPoint(-16, 40), spitze + QPoint(-15, 27), spitze);
+    p.drawPath(tropfen);
+}
+
 void ölkanne(QPainter& p)
 {
-    p.setBrush(QColor(0xc0, 0x39, 0x2b));
-    p.drawRoundedRect(QRect(30, 80, 100, 90), 12, 12);
-    QPainterPath tülle;
-    tülle.moveTo(125, 100);
-    tülle.lineTo(180, 50);
-    tülle.lineTo(186, 58);
-    tülle.lineTo(130, 125);
-    p.drawPath(tülle);
+    // The classic oiler: a round can with a handle, a long thin spout and a
+    // drop of oil at its tip.
+    const QColor blech(0xc0, 0x39, 0x2b);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x80, 0x20, 0x18), 10));
-    p.drawArc(QRect(40, 40, 70, 70), 0, 180 * 16);
+    p.setPen(QPen(blech.darker(140), 12));
+    p.drawArc(QRect(2, 96, 44, 56), 90 * 16, 180 * 16);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xe0, 0xb0, 0x20));
-    p.drawEllipse(QRect(176, 60, 12, 18));
+    p.setBrush(blech);
+    p.drawRoundedRect(QRect(22, 100, 116, 84), 16, 16);
+    p.drawPolygon(QPolygon({{24, 106}, {68, 60}, {92, 60}, {136, 106}}));
+    p.setBrush(QColor(0x8a, 0x8a, 0x8a));
+    p.drawPolygon(QPolygon({{70, 66}, {166, 12}, {174, 24}, {90, 74}}));
+    p.setBrush(blech.darker(140));
+    p.drawRect(QRect(22, 126, 116, 10));
+    öltropfen(p, QPoint(172, 34));
+}
+
+void öl(QPainter& p)
+{
+    // A bottle of golden oil with a drop beside it.
+    QPainterPath flasche;
+    flasche.moveTo(78, 14);
+    flasche.lineTo(106, 14);
+    flasche.lineTo(106, 56);
+    flasche.cubicTo(140, 70, 142, 90, 142, 110);
+    flasche.lineTo(142, 176);
+    flasche.lineTo(42, 176);
+    flasche.lineTo(42, 110);
+    flasche.cubicTo(42, 90, 44, 70, 78, 56);
+    flasche.closeSubpath();
+    p.setBrush(QColor(0xe0, 0xe8, 0xd8));
+    p.setPen(QPen(QColor(0x6a, 0x7a, 0x60), 4));
+    p.drawPath(flasche);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf2, 0xb8, 0x1c));
+    p.drawRect(QRect(44, 92, 96, 82));
+    p.setBrush(QColor(0x8d, 0x5a, 0x2b));
+    p.drawRect(QRect(80, 4, 24, 16));
+    öltropfen(p, QPoint(168, 108));
+}
+
+void apfel(QPainter& p, QPoint mitte, int r, QColor farbe)
+{
+    p.setBrush(farbe);
+    p.drawEllipse(mitte + QPoint(-r / 3, 0), r * 2 / 3, r * 3 / 4);
+    p.drawEllipse(mitte + QPoint(r / 3, 0), r * 2 / 3, r * 3 / 4);
+    p.setBrush(QColor(0x6d, 0x4c, 0x41));
+    p.drawRect(QRect(mitte.x() - 3, mitte.y() - r, 6, r / 2));
+    p.setBrush(QColor(0x43, 0xa0, 0x47));
+    p.drawEllipse(QRect(mitte.x() + 3, mitte.y() - r - 4, r / 2, r / 4));
+}
+
+void äpfel(QPainter& p)
+{
+    // Several apples, so the picture says the plural.
+    apfel(p, QPoint(56, 70), 46, QColor(0xe5, 0x39, 0x35));
+    apfel(p, QPoint(136, 70), 46, QColor(0x7c, 0xb3, 0x42));
+    apfel(p, QPoint(96, 136), 46, QColor(0xf9, 0xa8, 0x25));
+}
+
+void sparschwein(QPainter& p)
+{
+    // A pink pig with a slot on its back and a coin going in.
+    const QColor rosa(0xf4, 0x8f, 0xb1);
+    p.setBrush(rosa);
+    for (int x : {46, 70, 116, 140})
+        p.drawRoundedRect(QRect(x, 140, 18, 36), 5, 5);
+    p.drawEllipse(QRect(24, 66, 150, 96));
+    p.drawPolygon(QPolygon({{132, 76}, {150, 46}, {158, 84}}));
+    p.setBrush(QColor(0xec, 0x64, 0x8c));
+    p.drawEllipse(QRect(164, 96, 24, 34));
+    p.setBrush(QColor(0x5d, 0x23, 0x33));
+    p.drawEllipse(QRect(170, 104, 5, 8));
+    p.drawEllipse(QRect(178, 114, 5, 8));
+    p.drawEllipse(QPoint(150, 98), 5, 5);
+    p.drawRoundedRect(QRect(76, 68, 40, 8), 3, 3);
+    p.setBrush(QColor(0xf2, 0xb8, 0x1c));
+    p.drawEllipse(QRect(80, 22, 32, 48));
+    p.setPen(QPen(rosa.darker(130), 7, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRect(6, 86, 24, 24), 0, 300 * 16);
 }
 
 void xylofon(QPainter& p)
@@ -102,6 +189,93 @@ void yeti(QPainter& p)
     p.drawChord(QRect(84, 54, 24, 14), 180 * 16, 180 * 16);
 }
 
+void yak(QPainter& p)
+{
+    // A shaggy dark ox with a hump, light horns and a long fringe of hair.
+    const QColor fell(0x4e, 0x34, 0x2e);
+    p.setBrush(fell);
+    p.drawEllipse(QRect(8, 60, 130, 92));
+    p.drawEllipse(QRect(30, 40, 70, 60)); // hump
+    QPainterPath fransen;
+    fransen.moveTo(12, 116);
+    for (int x = 12; x <= 124; x += 14) {
+        fransen.lineTo(x + 7, 178);
+        fransen.lineTo(x + 14, 130);
+    }
+    fransen.lineTo(134, 116);
+    fransen.closeSubpath();
+    p.drawPath(fransen);
+    p.drawEllipse(QRect(112, 84, 56, 64)); // head
+    p.setBrush(QColor(0x3e, 0x27, 0x23));
+    p.drawEllipse(QRect(132, 122, 34, 26));
+    p.setPen(QPen(QColor(0xf5, 0xf0, 0xe1), 9, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRect(98, 58, 36, 40), 60 * 16, 150 * 16);
+    p.drawArc(QRect(146, 58, 36, 40), -30 * 16, 150 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPoint(132, 108), 4, 4);
+    p.drawEllipse(QPoint(152, 108), 4, 4);
+}
+
+void cola(QPainter& p)
+{
+    // The waisted bottle of dark fizzy drink, red cap and red label.
+    QPainterPath flasche;
+    flasche.moveTo(84, 12);
+    flasche.lineTo(108, 12);
+    flasche.cubicTo(108, 40, 126, 50, 126, 84);
+    flasche.cubicTo(126, 104, 114, 110, 118, 128);
+    flasche.cubicTo(124, 146, 128, 160, 124, 184);
+    flasche.lineTo(68, 184);
+    flasche.cubicTo(64, 160, 68, 146, 74, 128);
+    flasche.cubicTo(78, 110, 66, 104, 66, 84);
+    flasche.cubicTo(66, 50, 84, 40, 84, 12);
+    flasche.closeSubpath();
+    p.setBrush(QColor(0x3b, 0x1f, 0x12));
+    p.drawPath(flasche);
+    p.setBrush(QColor(0xd3, 0x2f, 0x2f));
+    p.drawRect(QRect(82, 4, 28, 14));
+    p.drawRect(QRect(66, 82, 60, 30));
+    p.setPen(QPen(Qt::white, 4));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath welle;
+    welle.moveTo(70, 102);
+    welle.cubicTo(86, 86, 100, 108, 122, 92);
+    p.drawPath(welle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xff, 0xff, 160));
+    for (const QPoint& blase : {QPoint(90, 140), QPoint(102, 156), QPoint(94, 168)})
+        p.drawEllipse(blase, 4, 4);
+}
+
+void osterei(QPainter& p)
+{
+    // A painted egg: coloured bands, a zigzag and dots.
+    QPainterPath ei;
+    ei.addEllipse(QRect(38, 10, 116, 172));
+    p.setClipPath(ei);
+    p.fillRect(QRect(0, 0, 192, 192), QColor(0x42, 0xa5, 0xf5));
+    p.fillRect(QRect(0, 60, 192, 30), QColor(0xff, 0xeb, 0x3b));
+    p.fillRect(QRect(0, 126, 192, 30), QColor(0xec, 0x40, 0x7a));
+    p.setPen(QPen(Qt::white, 6));
+    QPainterPath zacken;
+    zacken.moveTo(30, 108);
+    for (int x = 30; x < 170; x += 20) {
+        zacken.lineTo(x + 10, 96);
+        zacken.lineTo(x + 20, 108);
+    }
+    p.drawPath(zacken);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (int x : {66, 96, 126})
+        p.drawEllipse(QPoint(x, 40), 6, 6);
+    p.setClipping(false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x15, 0x65, 0xc0), 4));
+    p.drawPath(ei);
+}
+
 void yoghurt(QPainter& p)
 {
     QPainterPath becher;
@@ -128,6 +302,9 @@ QImage gezeichnet(const QString& motiv)
         {QStringLiteral("Quelle"), quelle}, {QStringLiteral("Iglu"), iglu},
         {QStringLiteral("Ölkanne"), ölkanne}, {QStringLiteral("Xylofon"), xylofon},
         {QStringLiteral("Yeti"), yeti},       {QStringLiteral("Yoghurt"), yoghurt},
+        {QStringLiteral("Öl"), öl},           {QStringLiteral("Äpfel"), äpfel},
+        {QStringLiteral("Sparschwein"), sparschwein}, {QStringLiteral("Yak"), yak},
+        {QStringLiteral("Cola"), cola},       {QStringLiteral("Osterei"), osterei},
     };
     const auto it = maler.find(motiv);
     if (it == maler.end())
