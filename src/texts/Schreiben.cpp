@@ -214,7 +214,8 @@ void Schreiben::KreisSetzen(int k)
     const QRect icon = imgText[k]->geometry();
     imgKreis->move(icon.x() - (imgKreis->width() - icon.width()) / 2,
                    icon.y() - (imgKreis->height() - icon.height()) / 2);
-    imgKreis->raise();
+    // Above the slot icons, but under the opened pad that covers them.
+    imgKreis->stackUnder(pad->frmPad);
 }
 
 void Schreiben::imgText_Click(int index)

@@ -213,6 +213,17 @@ TEST_F(SchreibenTest, SymbolFolgtDemErstenUndLetztenZeichen)
     EXPECT_TRUE(gleich(s->imgText[3]->bild(), bilder::instanz().txt1(3)));
 }
 
+TEST_F(SchreibenTest, KreisLiegtUnterDemOffenenPad)
+{
+    öffnen();
+    const auto ebene = [this](QWidget* w) { return s->children().indexOf(w); };
+    for (int k : {1, 7}) {
+        s->imgText_Click(k);
+        EXPECT_GT(ebene(s->imgKreis), ebene(s->imgText[k]));
+        EXPECT_LT(ebene(s->imgKreis), ebene(s->pad->frmPad));
+    }
+}
+
 TEST_F(SchreibenTest, FormateUndIhreRückmeldung)
 {
     öffnen();
