@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kh {
@@ -45,6 +46,12 @@ Anlage AnlauttastaturErzeugen(const QString& name)
     // half-written one appears.
     QTemporaryFile temp(*ordner + QStringLiteral("/.neu-XXXXXX"));
     if (!temp.open() || temp.write(inhalt) != inhalt.size() || !temp.flush())
+        return Anlage::Fehler;
+    // A temporary file is private to its owner; the layout is shared by
+    // every user of the data folder, so it gets a new file's usual rights.
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    if (::fchmod(temp.handle(), 0666 & ~maske) != 0)
         return Anlage::Fehler;
     const QString ziel = *ordner + QLatin1Char('/') + dateiname;
     if (::link(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(ziel).constData()) == 0)

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QApplication>
 
+#include <sys/stat.h>
+
 namespace kh {
 namespace {
 
@@ -288,6 +290,22 @@ TEST_F(einstPadTest, NeueAnlauttastatur)
     f.cmdPadOk_Click();
     EXPECT_TRUE(f.txtPad->isHidden());
     EXPECT_TRUE(Meldung::gezeigt().empty());
+}
+
+TEST_F(einstPadTest, NeueAnlauttastaturIstFürAlleLesbarWieJedeNeueDatei)
+{
+    // Children log in under other users on a shared data folder: a new
+    // layout gets the permissions of any new file, not a private temp file's.
+    const mode_t alt = ::umask(022);
+    einstPad f;
+    f.cmdPadErzeugen_Click();
+    f.txtPad->setText(QStringLiteral("Klasse1"));
+    f.cmdPadOk_Click();
+    ::umask(alt);
+    const QFile::Permissions rechte = QFile::permissions(o.absolut(QStringLiteral("Lesefibel/Klasse1.pad")));
+    EXPECT_EQ(rechte & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner),
+              QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner);
+    EXPECT_FALSE(rechte & (QFile::WriteGroup | QFile::WriteOther)) << "the umask holds";
 }
 
 TEST_F(einstPadTest, NeueAnlauttastaturMitVorhandenemOderUnzulässigemNamen)
