@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPrinter>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QTextBlock>
@@ -42,23 +43,28 @@ bool RichTextBox::LoadFile(const QString& pfad)
     m_unlesbar.clear();
     m_fehler.clear();
     auto* doc = new QTextDocument(this);
+    const QFileInfo info(pfad);
     QFile datei(pfad);
-    if (!datei.exists()) {
+    const qint64 grenze = rtf::Grenzen{}.dateigröße;
+    if (!info.exists()) {
         m_fehler = QStringLiteral("Datei fehlt");
+    } else if (!info.isFile()) {
+        // a folder, pipe or device would block or never end
+        m_fehler = QStringLiteral("keine gewöhnliche Datei");
     } else if (!datei.open(QIODevice::ReadOnly)) {
         m_fehler = datei.errorString();
-    } else if (datei.size() > rtf::Grenzen{}.dateigröße) {
-        m_fehler = QStringLiteral("Datei zu groß");
     } else {
-        const QByteArray inhalt = datei.readAll();
+        const QByteArray inhalt = datei.read(grenze + 1);
         if (datei.error() != QFileDevice::NoError)
             m_fehler = datei.errorString();
+        else if (inhalt.size() > grenze)
+            m_fehler = QStringLiteral("Datei zu groß");
         else if (const rtf::Leseergebnis e = rtf::rtfLesen(inhalt, *doc); !e.ok)
             m_fehler = e.fehler;
     }
     if (!m_fehler.isEmpty()) {
         doc->clear();
-        if (datei.exists())
+        if (info.exists())
             m_unlesbar = absolut(pfad);
     }
     dokumentÜbernehmen(doc);
@@ -90,7 +96,12 @@ void RichTextBox::dokumentÜbernehmen(QTextDocument* doc)
 {
     doc->setDefaultFont(font());
     doc->setUndoRedoEnabled(true);
-    setDocument(doc); // deletes the previous document, a child of this box
+    const QPointer<QTextDocument> alt = document();
+    setDocument(doc);
+    // the edit control deletes only the document it made itself; one loaded
+    // earlier is ours, and with its pictures it would stay until the box goes
+    if (alt && alt != doc && alt->parent() == this)
+        delete alt;
     moveCursor(QTextCursor::Start);
 }
 
@@ -349,11 +360,18 @@ void RichTextBox::BildEinfügen(const QImage& bild)
         return;
     const QString name = rtf::neuerBildname();
     document()->addResource(QTextDocument::ImageResource, QUrl(name), bild);
+    QTextCursor c = textCursor();
+    // the picture takes the format at the caret, so that text typed after
+    // it keeps font, size and colour
+    QTextCharFormat umgebung = c.charFormat();
+    for (const int p : {int(QTextFormat::ObjectType), int(QTextFormat::ImageName), int(QTextFormat::ImageWidth),
+                        int(QTextFormat::ImageHeight), rtf::RohbildEigenschaft})
+        umgebung.clearProperty(p);
     QTextImageFormat f;
+    f.merge(umgebung);
     f.setName(name);
     f.setWidth(bild.width());
     f.setHeight(bild.height());
-    QTextCursor c = textCursor();
     c.insertImage(f);
     setTextCursor(c);
 }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace kh;
 
@@ -39,9 +40,12 @@ QString beschreibung(const RichTextBox& box)
             if (c.isImageFormat()) {
                 const QTextImageFormat i = c.toImageFormat();
                 const QImage bild = rtf::bildVon(doc, i.name()).convertToFormat(QImage::Format_ARGB32);
-                aus += QStringLiteral("<Bild %1x%2 %3x%4 %5>")
+                aus += QStringLiteral("<Bild %1x%2 %3x%4 %5 %6|%7|%8>")
                            .arg(i.width()).arg(i.height()).arg(bild.width()).arg(bild.height())
-                           .arg(qHash(QByteArray(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes())));
+                           .arg(qHash(QByteArray(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes())))
+                           .arg(i.fontFamilies().toStringList().join(','))
+                           .arg(i.fontPointSize())
+                           .arg(i.foreground().style() == Qt::NoBrush ? QString() : i.foreground().color().name());
                 continue;
             }
             aus += QStringLiteral("<%1|%2|%3%4%5|%6>")
@@ -145,6 +149,16 @@ TEST_F(RichTextBoxTest, JederFallÜberstehtSpeichernUndLaden)
              b.setSelText(" bellt");
          },
          QStringLiteral("Hund \uFFFC bellt")},
+        {"Bild im Format des Textes",
+         [](RichTextBox& b) {
+             b.setSelFontName("KorvoS");
+             b.setSelFontSize(36);
+             b.setSelColor(QColor(0, 0, 255));
+             b.setSelText("Hund ");
+             b.BildEinfügen(testbild());
+             b.setSelText(" bellt");
+         },
+         QStringLiteral("Hund \uFFFC bellt")},
         {"leere Absätze mit Größe",
          [](RichTextBox& b) {
              b.setSelFontSize(36);
@@ -199,6 +213,43 @@ TEST_F(RichTextBoxTest, PositionenZählenAbsatzAlsEinZeichen)
     EXPECT_EQ(box.Text(), "neu");
     box.setText("");
     EXPECT_EQ(box.Text(), "");
+}
+
+TEST_F(RichTextBoxTest, BildIstEinZeichenUndTextDahinterBehältSeinFormat)
+{
+    RichTextBox box;
+    box.setSelFontSize(36);
+    box.setSelColor(QColor(0, 0, 255));
+    box.setSelText("ab\r\n");
+    box.BildEinfügen(testbild());
+    box.setSelText("cd");
+    EXPECT_EQ(box.Text(), QStringLiteral("ab\r\uFFFCcd"));
+    EXPECT_EQ(box.SelStart(), 6);
+    ASSERT_TRUE(box.SaveFile(datei("bild.rtf")));
+    ASSERT_TRUE(box.LoadFile(datei("bild.rtf")));
+    markieren(box, 3, 3);
+    EXPECT_EQ(box.SelText(), QStringLiteral("\uFFFCcd"));
+    EXPECT_EQ(box.SelFontSize(), 36.0);
+    EXPECT_EQ(box.SelColor(), QColor(0, 0, 255));
+    box.setSelStart(4); // right after the picture
+    box.setSelText("x");
+    markieren(box, 4, 1);
+    EXPECT_EQ(box.SelFontSize(), 36.0);
+    EXPECT_EQ(box.SelColor(), QColor(0, 0, 255));
+    markieren(box, 3, 1); // the erase keys take the picture as one character
+    box.setSelText("");
+    EXPECT_EQ(box.Text(), "ab\rxcd");
+}
+
+TEST_F(RichTextBoxTest, LadenBehältKeineAltenDokumente)
+{
+    RichTextBox box;
+    box.setSelText("eins");
+    ASSERT_TRUE(box.SaveFile(datei("eins.rtf")));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(box.LoadFile(datei("eins.rtf")));
+    EXPECT_FALSE(box.LoadFile(datei("fehlt.rtf")));
+    EXPECT_EQ(box.findChildren<QTextDocument*>().size(), 1);
 }
 
 TEST_F(RichTextBoxTest, GemischteAuswahlHatKeinenWert)
@@ -315,6 +366,13 @@ TEST_F(RichTextBoxTest, LadenUndSpeichernMeldenFehler)
 
     EXPECT_FALSE(box.SaveFile(datei("kein/ordner/text.rtf")));
     EXPECT_FALSE(box.Fehler().isEmpty());
+
+    // no regular file in place of a story: refused at once, never waited on
+    ASSERT_EQ(mkfifo(QFile::encodeName(datei("rohr.rtf")).constData(), 0600), 0);
+    EXPECT_FALSE(box.LoadFile(datei("rohr.rtf")));
+    EXPECT_TRUE(box.Unlesbar());
+    EXPECT_FALSE(box.LoadFile(m_dir.path()));
+    EXPECT_TRUE(box.Unlesbar());
 }
 
 TEST_F(RichTextBoxTest, UnlesbareDateiWirdNieÜberschrieben)

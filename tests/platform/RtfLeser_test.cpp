@@ -229,6 +229,8 @@ TEST(RtfLeser, UnicodeUndZeichensätze)
     } fälle[] = {
         {"{\\rtf1\\ansi\\uc1 \\u8364?\\u-10179?\\u-8704? x}", QStringLiteral("€😀 x")},
         {"{\\rtf1\\ansi\\uc2 \\u937\\'3f\\'3fa}", QStringLiteral("Ωa")},
+        // a pair split by \uc, as LibreOffice writes characters beyond the BMP
+        {"{\\rtf1\\ansi\\uc1 \\uc0 \\u55357\\uc1 \\u56832\\'3f x}", QStringLiteral("😀 x")},
         {"{\\rtf1\\ansi\\uc0 \\u937 a}", QStringLiteral("Ωa")},
         {"{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0}", QStringLiteral("Пр")},
         {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \\'82\\'a0}", QStringLiteral("あ")},

@@ -509,8 +509,17 @@ private:
         if (m_stapel.empty())
             return;
         bytesAbgeben();
-        if (m_text.isEmpty())
+        // A high surrogate waits for its partner: LibreOffice writes the two
+        // halves with a \uc between them.
+        QString rest;
+        if (!m_text.isEmpty() && m_text.back().isHighSurrogate()) {
+            rest = m_text.back();
+            m_text.chop(1);
+        }
+        if (m_text.isEmpty()) {
+            m_text = rest;
             return;
+        }
         const Gruppe& g = oben();
         if (g.ziel == Ziel::Text && !g.z.versteckt) {
             entschärfen(m_text);
@@ -521,7 +530,7 @@ private:
             else
                 m_cursor.insertText(m_text, zeichenformat());
         }
-        m_text.clear();
+        m_text = rest;
     }
 
     QTextCharFormat zeichenformat()
@@ -598,6 +607,7 @@ private:
             return std::clamp(px * skala / 100.0, 1.0, 4000.0);
         };
         QTextImageFormat format;
+        format.merge(zeichenformat());
         format.setWidth(seite(m_bild.goalw, bild.width(), m_bild.scalex));
         format.setHeight(seite(m_bild.goalh, bild.height(), m_bild.scaley));
         if (bild.isNull())

@@ -130,8 +130,12 @@ private:
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat f = fragment.charFormat();
             if (f.isImageFormat()) {
-                for (qsizetype i = 0; i < fragment.length(); ++i)
+                // in a group with its format, which text typed after it takes
+                for (qsizetype i = 0; i < fragment.length(); ++i) {
+                    aus += '{' + format(f);
                     bild(aus, f.toImageFormat());
+                    aus += '}';
+                }
                 continue;
             }
             aus += '{' + format(f);
