@@ -70,6 +70,10 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
     connect(PadGroß0, &Bildfeld::MouseDown, this, &Schreibpad::PadGroß_MouseDown);
     for (const QRect& r : {QRect(75, 2205, 3705, 1095), QRect(9765, 2205, 1425, 1140)}) {
         auto* deckel = rahmen(frmPad, r, QColor(40, 90, 200));
+        // The key fields are drawn with a frame around them: the covers sit
+        // that much lower, so they hide the covered keys' frames whole and
+        // leave the frames of the row above uncut.
+        deckel->move(deckel->pos() + QPoint(0, B::Rahmenrand));
         lblGiftschrank.append(deckel);
     }
 

@@ -100,6 +100,7 @@ QPixmap Hintergrund()
     static const std::array<QColor, 4> ränder = {QColor(230, 60, 60), QColor(60, 170, 60), QColor(240, 180, 0),
                                                  QColor(150, 80, 200)};
     for (int i = 0; i < Schreibtastenzahl; ++i) {
+        // Frame line (3 px) centred 2 px outside the key: it ends within Rahmenrand.
         const QRect r = px(Tastenplatz(i)).adjusted(-2, -2, 2, 2);
         p.setPen(QPen(ränder[size_t(i % 4)], 3));
         p.setBrush(Qt::white);

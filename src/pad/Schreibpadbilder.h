@@ -11,6 +11,9 @@ namespace Schreibpadbilder {
 QRect Tastenplatz(int i);
 QRect Beschriftungsplatz(int j);
 
+// How far (pixels) the frame drawn around each key field reaches beyond the key.
+constexpr int Rahmenrand = 4;
+
 QPixmap Hintergrund();         // the panel: key fields, punctuation, new line, erasers
 QPixmap Schalterbrett();       // pencil, ear with pencil, ear
 QPixmap Schalter(int stellung); // 1..3: the knob left, middle, right

@@ -1,8 +1,10 @@
 #include "frame/Bildfeld.h"
 #include "frame/Tonausgabe.h"
 #include "pad/Schreibpad.h"
+#include "pad/Schreibpadbilder.h"
 #include "pad/Schreibpadtexte.h"
 #include "platform/RichTextBox.h"
+#include "platform/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -133,4 +135,27 @@ TEST(Schreibpad, OhneSchreibrechtTönenUndMarkierenDieTasten)
     EXPECT_EQ(box.SelText(), "o");
     EXPECT_EQ(vorTaste, 2);
     EXPECT_EQ(vorGroß, 1);
+}
+
+TEST(Schreibpad, DeckelVerbergenGanzeTastenUndSchneidenKeineAn)
+{
+    // A cover hides the drawn frame of every key under it whole and cuts no
+    // frame of a key beside or above it.
+    QWidget fenster;
+    RichTextBox box(&fenster);
+    Schreibpad pad(&fenster, QPoint(75, 4920), &box);
+    const int rand = Schreibpadbilder::Rahmenrand - 1;
+    for (QWidget* deckel : pad.lblGiftschrank) {
+        const QRect d = deckel->geometry();
+        for (int i = 0; i < Schreibtastenzahl; ++i) {
+            const QRect t = Schreibpadbilder::Tastenplatz(i);
+            const QRect feld = QRect(twips(t.x()), twips(t.y()), twips(t.width()), twips(t.height()))
+                                   .adjusted(-rand, -rand, rand, rand);
+            if (d.contains(feld.center())) {
+                EXPECT_TRUE(feld.top() >= d.top() && feld.bottom() <= d.bottom()) << "key " << i;
+            } else if (std::min(feld.right(), d.right()) - std::max(feld.left(), d.left()) > rand) {
+                EXPECT_TRUE(feld.bottom() < d.top() || feld.top() > d.bottom()) << "key " << i;
+            }
+        }
+    }
 }
