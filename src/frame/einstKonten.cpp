@@ -124,14 +124,16 @@ void einstKonten::aufbauen()
     frmKind->hide();
     Frame1->hide();
 
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        if (zeile >= 0)
-            List1_Click();
-    });
-    connect(FileKind, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        if (zeile >= 0)
-            FileKind_Click();
-    });
+    // A row is picked when it is selected: focus alone makes a row current
+    // without selecting it, and must not pick a class or child.
+    const auto beiAuswahl = [this](QListWidget* liste, void (einstKonten::*handler)()) {
+        connect(liste, &QListWidget::itemSelectionChanged, this, [this, liste, handler] {
+            if (liste->currentItem() && liste->currentItem()->isSelected())
+                (this->*handler)();
+        });
+    };
+    beiAuswahl(List1, &einstKonten::List1_Click);
+    beiAuswahl(FileKind, &einstKonten::FileKind_Click);
     connect(cmdNeueKlasse, &QPushButton::clicked, this, &einstKonten::cmdNeueKlasse_Click);
     connect(cmdOk, &QPushButton::clicked, this, &einstKonten::cmdOK_Click);
     connect(cmdKlasseLöschen, &QPushButton::clicked, this, &einstKonten::cmdKlasseLöschen_Click);
@@ -193,15 +195,16 @@ bool einstKonten::txtKind_KeyPress(QChar zeichen)
 
 void einstKonten::wählen(QListWidget* liste, int zeile)
 {
-    if (liste->currentRow() == zeile)
-        emit liste->currentRowChanged(zeile);
+    if (liste->currentRow() == zeile && liste->item(zeile)->isSelected())
+        emit liste->itemSelectionChanged();
     else
         liste->setCurrentRow(zeile);
 }
 
 QString einstKonten::gewählteKlasse() const
 {
-    return List1->currentItem() ? List1->currentItem()->text() : QString();
+    const QListWidgetItem* eintrag = List1->currentItem();
+    return eintrag && eintrag->isSelected() ? eintrag->text() : QString();
 }
 
 bool einstKonten::IsFormLoaded(const QString& fenster) const { return m_rahmen && m_rahmen->IsFormLoaded(fenster); }
@@ -318,7 +321,7 @@ void einstKonten::cmdKlasseLöschen_Click()
     Aktualisieren();
     Kind.clear();
     // A class that is gone is no longer the current one.
-    if (!List1->currentItem())
+    if (gewählteKlasse().isEmpty())
         Klasse.clear();
 }
 
@@ -408,9 +411,10 @@ void einstKonten::KinderKontoAnlegen()
 void einstKonten::cmdKindLöschen_Click()
 {
     frmNeueKlasse->hide();
-    if (!FileKind->currentItem())
+    const QListWidgetItem* eintrag = FileKind->currentItem();
+    if (!eintrag || !eintrag->isSelected())
         return;
-    const QString name = FileKind->currentItem()->text().chopped(kMarke.size());
+    const QString name = eintrag->text().chopped(kMarke.size());
     const QString klasse = gewählteKlasse();
     if (nameAbgelehnt(klasse, Namensprüfung(klasse)) || nameAbgelehnt(name, Namensprüfung(name)))
         return;

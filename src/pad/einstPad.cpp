@@ -95,10 +95,13 @@ void platzieren(QWidget* w, int links, int oben, int breite, int höhe)
 
 QPushButton* knopf(QWidget* eltern, const QString& text, int links, int oben, int breite, int höhe)
 {
+    // A push button does not wrap: the captions carry their line breaks.
     auto* k = new QPushButton(text, eltern);
     platzieren(k, links, oben, breite, höhe);
     k->setCursor(Qt::PointingHandCursor);
-    k->setStyleSheet(QStringLiteral("QPushButton { white-space: normal; }"));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(punktInPixel(8.25));
+    k->setFont(f);
     return k;
 }
 
@@ -167,17 +170,19 @@ einstPad::einstPad(QWidget* eltern) : QWidget(eltern)
     FilePad = new QListWidget(this);
     platzieren(FilePad, 3360, 3780, 2325, 1260);
     FilePad->setCursor(Qt::PointingHandCursor);
-    connect(FilePad, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        if (zeile >= 0)
+    // An entry is chosen when it is selected: focus alone makes the first
+    // row current without selecting it, and must not give it to the child.
+    connect(FilePad, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!ausgewählt().isEmpty())
             FilePad_Click();
     });
-    cmdPadLöschen = knopf(this, QStringLiteral("Markierte Anlauttastatur löschen"), 3360, 5040, 2325, 645);
-    cmdPadZuweisen = knopf(this, QStringLiteral("Markierte Anlauttastatur allen Kindern zuweisen"), 3360, 5670, 2325, 645);
+    cmdPadLöschen = knopf(this, QStringLiteral("Markierte Anlauttastatur\nlöschen"), 3360, 5040, 2325, 645);
+    cmdPadZuweisen = knopf(this, QStringLiteral("Markierte Anlauttastatur\nallen Kindern zuweisen"), 3360, 5670, 2325, 645);
     connect(cmdPadLöschen, &QPushButton::clicked, this, &einstPad::cmdPadLöschen_Click);
     connect(cmdPadZuweisen, &QPushButton::clicked, this, &einstPad::cmdPadZuweisen_Click);
 
     rahmen(this, 5985, 3570, 2745, 2850);
-    cmdPadErzeugen = knopf(this, QStringLiteral("Neue Anlauttastatur erzeugen"), 6195, 3675, 2325, 645);
+    cmdPadErzeugen = knopf(this, QStringLiteral("Neue Anlauttastatur\nerzeugen"), 6195, 3675, 2325, 645);
     connect(cmdPadErzeugen, &QPushButton::clicked, this, &einstPad::cmdPadErzeugen_Click);
     lblPad = fettLabel(this, QStringLiteral("Geben Sie einen Namen für eine neue Anlauttastatur ein:"));
     platzieren(lblPad, 6090, 5040, 2535, 435);
@@ -195,7 +200,7 @@ einstPad::einstPad(QWidget* eltern) : QWidget(eltern)
 QString einstPad::ausgewählt() const
 {
     const QListWidgetItem* eintrag = FilePad->currentItem();
-    return eintrag && FilePad->currentRow() >= 0 ? eintrag->text() : QString();
+    return eintrag && eintrag->isSelected() ? eintrag->text() : QString();
 }
 
 bool einstPad::eventFilter(QObject* objekt, QEvent* ereignis)

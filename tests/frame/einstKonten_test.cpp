@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -390,4 +391,34 @@ TEST_F(KontenTest, AnderesKindLädtOffeneEinstellungsfensterNeu)
     EXPECT_FALSE(konten->frmNeueKlasse->isHidden());
     tippen(konten->txtKind, QStringLiteral("x"));
     EXPECT_TRUE(konten->frmNeueKlasse->isHidden());
+}
+
+TEST_F(KontenTest, FokusAlleinWähltWederKlasseNochKind)
+{
+    // Tabbing into a list makes its first row current without selecting it;
+    // only a click or the keyboard's selection picks a class or child.
+    klasseAnlegen(QStringLiteral("3a"));
+    kindAnlegen(QStringLiteral("Ben"));
+    QDir().mkpath(d.absolut(QStringLiteral("Klassen/4b")));
+    Klasse.clear();
+    Kind.clear();
+    einstKonten frisch(&rahmen);
+    QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(frisch.List1, &fokus);
+    EXPECT_TRUE(Klasse.isEmpty());
+    EXPECT_EQ(frisch.lblKlasse->text(), einstKonten::KeineKlasse);
+
+    frisch.List1->setCurrentRow(0);
+    ASSERT_EQ(Klasse, "3a");
+    QApplication::sendEvent(frisch.FileKind, &fokus);
+    EXPECT_TRUE(Kind.isEmpty());
+    EXPECT_EQ(frisch.lblKind->text(), einstKonten::KeinKind);
+
+    // The row focus made current is picked by a click on it.
+    const QRect zeile = frisch.FileKind->visualItemRect(frisch.FileKind->item(0));
+    QMouseEvent klick(QEvent::MouseButtonPress, zeile.center(), frisch.FileKind->viewport()->mapToGlobal(zeile.center()),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frisch.FileKind->viewport(), &klick);
+    EXPECT_EQ(Kind, "Ben");
+    EXPECT_EQ(frisch.lblKind->text(), "Kind: Ben");
 }

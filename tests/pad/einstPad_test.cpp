@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,6 +120,22 @@ TEST_F(einstPadTest, ÖffnenOhneTrefferSpeichertStandardOhneDateiAnzulegen)
     }
     EXPECT_EQ(lesefibel(), QStringList({"'Standard.pad", "'Zweite.pad", "Eigen.pad", "Padmod.mdl"}));
     EXPECT_TRUE(Meldung::gezeigt().empty());
+}
+
+TEST_F(einstPadTest, FokusAufDerListeWähltKeineAnlauttastatur)
+{
+    // Focus makes the first row current without selecting it: no layout is
+    // given to the child, and keys still edit nothing.
+    kind(o, Klasse, Kind, QStringLiteral("Gelöscht.pad"));
+    einstPad f;
+    QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(f.FilePad, &fokus);
+    EXPECT_TRUE(f.ausgewählt().isEmpty());
+    EXPECT_EQ(padnameVon(o, Klasse, Kind), Standardpad);
+    const QByteArray vorher = inhalt(QStringLiteral("'Zweite.pad"));
+    f.Taste_MouseDown(0);
+    EXPECT_TRUE(Meldung::gezeigt().empty());
+    EXPECT_EQ(inhalt(QStringLiteral("'Zweite.pad")), vorher);
 }
 
 TEST_F(einstPadTest, PadnameInAndererSchreibungBleibt)
@@ -290,6 +307,18 @@ TEST_F(einstPadTest, NeueAnlauttastatur)
     f.cmdPadOk_Click();
     EXPECT_TRUE(f.txtPad->isHidden());
     EXPECT_TRUE(Meldung::gezeigt().empty());
+}
+
+TEST_F(einstPadTest, KnopftexteSindGanzZuLesen)
+{
+    einstPad f;
+    for (const QPushButton* k : {f.cmdPadLöschen, f.cmdPadZuweisen, f.cmdPadErzeugen, f.cmdPadOk}) {
+        const QFontMetrics m(k->font());
+        const QStringList zeilen = k->text().split(u'\n');
+        for (const QString& zeile : zeilen)
+            EXPECT_LE(m.horizontalAdvance(zeile), k->width() - 8) << zeile.toStdString();
+        EXPECT_LE(zeilen.size() * m.height(), k->height() - 4) << k->text().toStdString();
+    }
 }
 
 TEST_F(einstPadTest, NeueAnlauttastaturIstFürAlleLesbarWieJedeNeueDatei)
