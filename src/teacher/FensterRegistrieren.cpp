@@ -6,7 +6,7 @@
 #include "teacher/einst0.h"
 #include "texts/Lesen.h"
 #include "texts/Mail.h"
-#include "texts/Textfenster.h"
+#include "texts/Schreiben.h"
 
 namespace kh {
 
@@ -14,7 +14,7 @@ void FensterRegistrieren()
 {
     Fensterregister::lehrkraftfenster([] { return new einst0; });
     Einstellungsfenster::registrieren(QStringLiteral("Pad"), [] { return new einstPad; });
-    Fensterregister::übung(1, SchreibenLaden);
+    Fensterregister::übung(1, [] { return new Schreiben; });
     Fensterregister::übung(8, [] { return new Lesen; });
     Fensterregister::übung(11, [] { return new Mail; });
 }

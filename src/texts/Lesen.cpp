@@ -1,4 +1,5 @@
 #include "texts/Lesen.h"
+#include "texts/Schulschrift.h"
 
 #include "frame/Bildfeld.h"
 #include "frame/Bildschirmkit.h"
@@ -51,17 +52,6 @@ void schriftSetzen(QWidget* w, const QString& schrift, int punkte)
 bool GeschichteGezeigt(const QString& klartext, double veröffentlicht)
 {
     return !klartext.isEmpty() && veröffentlicht != 0;
-}
-
-QString Schulschrift(double wert)
-{
-    if (wert == 1)
-        return QStringLiteral("KorvoN");
-    if (wert == 2)
-        return QStringLiteral("KorvoS");
-    if (wert == 3)
-        return QStringLiteral("KorvoB");
-    return {};
 }
 
 Lesen::Lesen(QWidget* eltern) : Bildschirm(eltern)

@@ -17,10 +17,6 @@ class RichTextBox;
 // is not empty) and published (its record is anything but 0).
 bool GeschichteGezeigt(const QString& klartext, double veröffentlicht);
 
-// The school font a settings value names: 1 KorvoN, 2 KorvoS, 3 KorvoB;
-// empty for any other value.
-QString Schulschrift(double wert);
-
 // "Geschichten lesen": the published stories of the reader's classmates,
 // opened read-only and read aloud. While a classmate is chosen, `Kind`
 // holds the classmate's name; the reader's own goes back into `Kind` on

@@ -1,4 +1,5 @@
 #include "texts/Mail.h"
+#include "texts/Schulschrift.h"
 
 #include "frame/Bildfeld.h"
 #include "frame/Bildschirmkit.h"

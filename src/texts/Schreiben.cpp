@@ -12,7 +12,7 @@
 #include "platform/Twips.h"
 #include "texts/Textbilder.h"
 #include "texts/TextVorlesen.h"
-#include "texts/Textfenster.h"
+#include "texts/Schulschrift.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -33,16 +33,6 @@ QRect px(int x, int y, int b, int h)
 QString Geschichtenpfad(int k)
 {
     return Datei(Kinddatei(QStringLiteral("Text%1.rtf").arg(k))).value_or(QString());
-}
-
-QString SchriftAusSatz(int wert)
-{
-    switch (wert) {
-    case 1: return QStringLiteral("KorvoN");
-    case 2: return QStringLiteral("KorvoS");
-    case 3: return QStringLiteral("KorvoB");
-    default: return {};
-    }
 }
 
 } // namespace
@@ -120,7 +110,7 @@ Schreiben::~Schreiben() = default;
 
 QString Schreiben::schulschrift() const
 {
-    return SchriftAusSatz(Kindeinstellungen().Lesen(Kindeinstellungen::Schriftart));
+    return Schulschrift(Kindeinstellungen().Lesen(Kindeinstellungen::Schriftart));
 }
 
 void Schreiben::Form_Activate()
@@ -275,11 +265,6 @@ void Schreiben::paintEvent(QPaintEvent*)
     p.fillRect(rect(), QColor(192, 192, 192));
     if (!m_hintergrund.isNull())
         p.drawPixmap(rect(), m_hintergrund);
-}
-
-Bildschirm* SchreibenLaden()
-{
-    return new Schreiben;
 }
 
 } // namespace kh
