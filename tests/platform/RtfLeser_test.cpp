@@ -216,6 +216,16 @@ TEST(RtfLeser, BilderArtenUndUnbekanntesByteGenauZurück)
         EXPECT_EQ(rtf::bildVon(wieder, w[0].name()).convertToFormat(QImage::Format_RGB32),
                   rtf::bildVon(doc, b[0].name()).convertToFormat(QImage::Format_RGB32));
     }
+    // a picture opened in the middle of a group keeps only its own part;
+    // the text before it is not written a second time
+    QTextDocument doc;
+    ASSERT_TRUE(rtf::rtfLesen("{\\rtf1\\ansi {\\b vor\\pict\\macpict 0102} nach}", doc).ok);
+    const QByteArray geschrieben = rtf::rtfSchreiben(doc);
+    EXPECT_TRUE(geschrieben.contains("{\\pict\\macpict 0102}"));
+    QTextDocument wieder;
+    ASSERT_TRUE(rtf::rtfLesen(geschrieben, wieder).ok);
+    EXPECT_EQ(wieder.toRawText(), QStringLiteral("vor\uFFFC nach"));
+
     const QImage dib = rtf::dibDekodieren(dib2x2(), 100);
     EXPECT_EQ(dib.pixel(0, 0), qRgb(0, 0, 255));
     EXPECT_EQ(dib.pixel(1, 1), qRgb(0, 255, 0));
@@ -243,6 +253,30 @@ TEST(RtfLeser, UnicodeUndZeichensätze)
         QTextDocument doc;
         ASSERT_TRUE(rtf::rtfLesen(fall.rtf, doc).ok);
         EXPECT_EQ(doc.toRawText(), fall.text);
+    }
+    QTextDocument doc; // font names may carry \u too
+    ASSERT_TRUE(rtf::rtfLesen("{\\rtf1\\ansi\\uc1{\\fonttbl{\\f0 Gr\\u252?n;}}\\f0 x}", doc).ok);
+    EXPECT_EQ(lauf(doc, "x")->format.fontFamilies().toStringList(), QStringList{"Grün"});
+}
+
+// Inputs the fuzzer found: what we write of them reads back as the same
+// text, and writing that again gives the same file.
+TEST(RtfLeser, EigeneAusgabeLiestSichGleich)
+{
+    const QByteArray fälle[] = {
+        "{\\rtf{\xff\\pict}}",                              // picture after text in its group
+        "{\\rtf{\\fonttbl{\\f\\fcharset128\xff}}\\f}", // font name decoding to a control character
+        "{\\rtf{\\fonttbl{\\f\xff\\fcharset129}}\\f}", // ... and to one beyond Windows-1252
+        "{\\rtf{\\pict{\\fonttbl{\\f0e\\f1}}}\\f0x}",       // a font table inside a picture
+    };
+    for (const QByteArray& rtf : fälle) {
+        SCOPED_TRACE(rtf.toStdString());
+        QTextDocument doc, wieder;
+        ASSERT_TRUE(rtf::rtfLesen(rtf, doc).ok);
+        const QByteArray geschrieben = rtf::rtfSchreiben(doc);
+        ASSERT_TRUE(rtf::rtfLesen(geschrieben, wieder).ok);
+        EXPECT_EQ(wieder.toRawText(), doc.toRawText());
+        EXPECT_EQ(rtf::rtfSchreiben(wieder), geschrieben);
     }
 }
 

@@ -32,7 +32,7 @@ struct Gruppe {
     Zeichenformat z;
     Qt::Alignment ausrichtung = Qt::AlignLeft;
     int uc = 1;
-    qsizetype anfang = 0;
+    qsizetype anfang = 0;    // of the \pict word when this group opened a picture
     bool sternchen = false;  // "\*" seen: an unknown destination is skipped
     bool bildGruppe = false; // this group opened a \pict
 };
@@ -200,7 +200,6 @@ private:
             return;
         }
         Gruppe neu = m_stapel.empty() ? Gruppe{} : oben();
-        neu.anfang = m_pos - 1;
         neu.sternchen = false;
         neu.bildGruppe = false;
         m_stapel.push_back(neu);
@@ -224,11 +223,12 @@ private:
         const Gruppe alt = oben();
         m_stapel.pop_back();
         if (alt.bildGruppe)
-            bildEinfügen(m_d.mid(alt.anfang, m_pos - alt.anfang));
+            bildEinfügen('{' + m_d.mid(alt.anfang, m_pos - alt.anfang));
     }
 
     void steuerung()
     {
+        m_wortAnfang = m_pos;
         if (m_pos + 1 >= m_d.size()) {
             m_pos = m_d.size();
             return;
@@ -305,14 +305,18 @@ private:
         }
         if (übergangen(w)) {
             g.ziel = Ziel::Überspringen;
-        } else if (w == "fonttbl") {
-            g.ziel = Ziel::Schrifttabelle;
-        } else if (w == "colortbl") {
-            g.ziel = Ziel::Farbtabelle;
+        } else if (w == "fonttbl" || w == "colortbl") {
+            // tables count only in the document's text, not inside a picture or table
+            if (g.ziel != Ziel::Text)
+                g.ziel = Ziel::Überspringen;
+            else
+                g.ziel = w == "fonttbl" ? Ziel::Schrifttabelle : Ziel::Farbtabelle;
         } else if (w == "pict") {
             if (g.ziel == Ziel::Text) {
                 g.ziel = Ziel::Bild;
                 g.bildGruppe = true;
+                // what came before it in the group is text, already read
+                g.anfang = m_wortAnfang;
                 m_bild = {};
             }
         } else if (g.ziel == Ziel::Schrifttabelle) {
@@ -323,6 +327,11 @@ private:
                 m_eintragSeite = codeseiteVonZeichensatz(zahl);
             } else if (w == "cpg") {
                 m_eintragSeite = zahl;
+            } else if (w == "u" && mitZahl) {
+                m_schriftname += dekodieren(m_schriftBytes, m_eintragSeite);
+                m_schriftname += QChar(char16_t(zahl < 0 ? zahl + 65536 : zahl));
+                m_schriftBytes.clear();
+                m_skip = g.uc;
             }
         } else if (g.ziel == Ziel::Farbtabelle) {
             const int wert = std::clamp(zahl, 0, 255);
@@ -588,11 +597,16 @@ private:
 
     void schriftAbschließen()
     {
-        if (m_eintrag >= 0 && m_schriften.size() < 4096)
-            m_schriften[m_eintrag] = {dekodieren(m_schriftBytes, m_eintragSeite).trimmed(), m_eintragSeite};
+        if (m_eintrag >= 0 && m_schriften.size() < 4096) {
+            // a decoder may turn a stray byte into a control character
+            QString name = m_schriftname + dekodieren(m_schriftBytes, m_eintragSeite);
+            entschärfen(name);
+            m_schriften[m_eintrag] = {name.trimmed(), m_eintragSeite};
+        }
         m_eintrag = -1;
         m_eintragSeite = 0;
         m_schriftBytes.clear();
+        m_schriftname.clear();
     }
 
     void bildEinfügen(const QByteArray& gruppe)
@@ -629,6 +643,7 @@ private:
     const Grenzen& m_g;
     QTextCursor m_cursor;
     qsizetype m_pos = 0;
+    qsizetype m_wortAnfang = 0;
     std::vector<Gruppe> m_stapel;
     QString m_fehler;
     bool m_fertig = false;
@@ -640,6 +655,7 @@ private:
     int m_eintrag = -1;
     int m_eintragSeite = 0;
     QByteArray m_schriftBytes;
+    QString m_schriftname; // what \u gave before the bytes
     std::vector<QColor> m_farben;
     int m_rot = 0, m_grün = 0, m_blau = 0;
     bool m_farbeGesetzt = false;
