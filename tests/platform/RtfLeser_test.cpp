@@ -99,6 +99,11 @@ TEST(RtfLeser, FixturenAusTextverarbeitungen)
          "Äpfel, Öl, Übermut, Straße, 5 €, Łódź\rEin Verweis bleibt Text.",
          "fetter", "Rot", QColor(255, 0, 0), "Mitte", 0},
         {"libreoffice_bild.rtf", QStringLiteral("Der Hund \uFFFC bellt."), {}, {}, {}, {}, 1},
+        // our own story with every format, saved again by LibreOffice
+        {"libreoffice_geschichte.rtf",
+         QStringLiteral("KorvoN Größe Farbe2 KorvoS Größe Farbe4 KorvoB Größe Farbe6 \rfett kursiv unter normal\r"
+                        "Ärger über Öl, Fuß, 5 € – Ωμ Łódź 😀 {\\}\rBild: \uFFFC Ende"),
+         "fett ", "Farbe2 ", QColor(255, 0, 0), "fett ", 1},
         {"libreoffice_bild_nur_wmf.rtf", QStringLiteral("Der Hund \uFFFC bellt."), {}, {}, {}, {}, 1},
         {"wordpad.rtf", QStringLiteral("Große Wale schwimmen weit.\rMitte rot\rПривет\r·\tPunkt\r\uFFFC"), "Wale",
          "Mitte rot", QColor(255, 0, 0), "Mitte rot", 1},
@@ -153,6 +158,19 @@ TEST(RtfLeser, FixturenFormateImEinzelnen)
     EXPECT_EQ(lauf(doc, "Rechts")->format.fontPointSize(), 36.0);
     EXPECT_EQ(lauf(doc, "Rechts")->ausrichtung, Qt::AlignRight);
     EXPECT_FALSE(lauf(doc, "Verweis")->format.isAnchor()); // a link stays plain text
+
+    RichTextBox geschichte;
+    ASSERT_TRUE(geschichte.LoadFile(fixtur("libreoffice_geschichte.rtf")));
+    const QTextDocument& g = *geschichte.document();
+    const auto schrift = [&](const QString& teil) { return lauf(g, teil)->format.fontFamilies().toStringList(); };
+    EXPECT_EQ(schrift("KorvoS Größe"), QStringList{"KorvoS"});
+    EXPECT_EQ(lauf(g, "KorvoS Größe")->format.fontPointSize(), 25.0);
+    EXPECT_EQ(lauf(g, "KorvoB Größe")->format.fontPointSize(), 36.0);
+    EXPECT_EQ(lauf(g, "Farbe4")->format.foreground().color(), QColor(192, 192, 0));
+    EXPECT_TRUE(lauf(g, "kursiv")->format.fontItalic());
+    EXPECT_TRUE(lauf(g, "unter")->format.fontUnderline());
+    EXPECT_EQ(lauf(g, "Fuß")->ausrichtung, Qt::AlignRight);
+    EXPECT_EQ(lauf(g, "Ende")->format.fontPointSize(), 25.0);
 
     const auto bild = bilder(*[] {
         static RichTextBox b;
