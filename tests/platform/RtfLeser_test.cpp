@@ -286,6 +286,7 @@ TEST(RtfLeser, EigeneAusgabeLiestSichGleich)
         "{\\rtf{\\fonttbl{\\f\\fcharset128\xff}}\\f}", // font name decoding to a control character
         "{\\rtf{\\fonttbl{\\f\xff\\fcharset129}}\\f}", // ... and to one beyond Windows-1252
         "{\\rtf{\\pict{\\fonttbl{\\f0e\\f1}}}\\f0x}",       // a font table inside a picture
+        "{\\rtf{\\fonttbl{\\f1t\\u9qA\\'3bB}}\\f1}",      // a tab and a ";" in a font name
     };
     for (const QByteArray& rtf : fälle) {
         SCOPED_TRACE(rtf.toStdString());

@@ -598,9 +598,11 @@ private:
     void schriftAbschließen()
     {
         if (m_eintrag >= 0 && m_schriften.size() < 4096) {
-            // a decoder may turn a stray byte into a control character
+            // a decoder may turn a stray byte into a control character; a
+            // tab or ";" (from \u or \'hh) cannot stand in a font table
             QString name = m_schriftname + dekodieren(m_schriftBytes, m_eintragSeite);
             entschärfen(name);
+            name.replace(u'\t', u' ').replace(u';', u' ');
             m_schriften[m_eintrag] = {name.trimmed(), m_eintragSeite};
         }
         m_eintrag = -1;
