@@ -6,8 +6,14 @@
 
 #include <QApplication>
 
+#include <sys/stat.h>
+
 int main(int argc, char** argv)
 {
+    // The data folder is shared by every user of the machine and the
+    // network: what one user creates there must stay writable for the others.
+    // (The settings store narrows this again for its own file.)
+    ::umask(0);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kladdenhafen"));
     kh::SchriftenEinrichten();

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <sys/stat.h>
+
 namespace kh::Einstellungsspeicher {
 namespace {
 
@@ -28,7 +30,11 @@ bool schreiben(const QString& name, const QVariant& wert)
     if (!s.isWritable())
         return false;
     s.setValue(name, wert);
+    // Only the administrator may change the data folder or the access code,
+    // whatever mask the program runs with.
+    const mode_t maske = ::umask(022);
     s.sync();
+    ::umask(maske);
     if (s.status() != QSettings::NoError)
         return false;
     // QSettings can report success for a file it never managed to write, and

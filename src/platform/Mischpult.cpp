@@ -22,7 +22,12 @@ constexpr int Nachlauf = 512;
 
 Mischpult::Mischpult(bool mitGerät)
 {
-    if (!mitGerät || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!mitGerät)
+        return;
+    // SDL would catch SIGINT and SIGTERM and queue quit events nobody reads:
+    // the program could then only be killed hard.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     SDL_AudioSpec wunsch{};
     wunsch.freq = Rate;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,4 +109,18 @@ TEST(EinzelInstanz, ZweiteInstanzWirdAbgewiesenAbgestürzteNicht)
     EXPECT_TRUE(QFile::exists(sperre));
     EinzelInstanz neu(sperre);
     EXPECT_TRUE(neu.sperren());
+}
+
+TEST(Einstellungsspeicher, DateiBleibtFürAndereUnbeschreibbar)
+{
+    QTemporaryDir dir;
+    const QByteArray alt = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", dir.path().toLocal8Bit());
+    const mode_t maske = ::umask(0);
+    const bool ok = Einstellungsspeicher::schreiben("Pin", "x");
+    ::umask(maske);
+    const QFileDevice::Permissions rechte = QFile::permissions(Einstellungsspeicher::dateipfad());
+    qputenv("XDG_CONFIG_DIRS", alt);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(rechte & (QFileDevice::WriteOther | QFileDevice::WriteGroup));
 }
