@@ -287,6 +287,9 @@ TEST(RtfLeser, EigeneAusgabeLiestSichGleich)
         "{\\rtf{\\fonttbl{\\f\xff\\fcharset129}}\\f}", // ... and to one beyond Windows-1252
         "{\\rtf{\\pict{\\fonttbl{\\f0e\\f1}}}\\f0x}",       // a font table inside a picture
         "{\\rtf{\\fonttbl{\\f1t\\u9qA\\'3bB}}\\f1}",      // a tab and a ";" in a font name
+        // a DIB whose pixels are cut short: kept as it is, not decoded
+        "{\\rtf {\\pict\\dibitmap 2800000002000000020000000100180000000000000000ff00ff"
+        "0ff0000ffff028000020000fffff00}}",
     };
     for (const QByteArray& rtf : fälle) {
         SCOPED_TRACE(rtf.toStdString());

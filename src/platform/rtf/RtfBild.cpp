@@ -149,6 +149,11 @@ QImage dibDekodieren(const QByteArray& dib, int maxKante)
     if (kopf == 40 && (kompression == 3 || kompression == 6))
         tabelle += kompression == 3 ? 12 : 16; // colour masks after the header
     const qint64 versatz = 14 + kopf + tabelle;
+    // Uncompressed pixels must all be there: the decoder would leave the
+    // missing rows undefined, and they would differ at every load.
+    const bool unkomprimiert = kompression == 0 || kompression == 3 || kompression == 6;
+    if (unkomprimiert && dib.size() < versatz - 14 + (breite * bits + 31) / 32 * 4 * std::llabs(höhe))
+        return {};
     QByteArray datei(14, '\0');
     datei[0] = 'B';
     datei[1] = 'M';
