@@ -14,5 +14,7 @@ cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD
 cmake --build "$bau" --target fuzz_rtf
 # New finds go to a scratch folder; the corpus in the repository stays as it is.
 mkdir -p "$bau/funde"
+# libFuzzer's own failure code is 77, which ctest would count as "skipped".
 QT_QPA_PLATFORM=offscreen "$bau/fuzz_rtf" -max_total_time="$sekunden" -max_len=65536 -timeout=10 \
+    -error_exitcode=1 -timeout_exitcode=1 \
     -rss_limit_mb=4096 -dict="$quelle/rtf.dict" -artifact_prefix="$bau/" "$bau/funde" "$quelle/corpus/rtf"
