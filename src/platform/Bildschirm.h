@@ -1,4 +1,5 @@
 #pragma once
+#include <QPixmap>
 #include <QWidget>
 
 namespace kh {
@@ -13,6 +14,16 @@ public:
     // Called by the host each time it hands this screen the front; never by
     // a window-system focus event.
     virtual void Form_Activate() {}
+
+protected:
+    // The screen's background picture, drawn over the window grey; a
+    // picture that could not be loaded leaves the grey.
+    void Hintergrund(const QString& datei);
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool m_mitHintergrund = false;
+    QPixmap m_hintergrund;
 };
 
 } // namespace kh

@@ -57,8 +57,7 @@ bool GeschichteGezeigt(const QString& klartext, double veröffentlicht)
 Lesen::Lesen(QWidget* eltern) : Bildschirm(eltern)
 {
     // Form_Load: background and the children of the class; the host centres.
-    if (const auto datei = Datei(QStringLiteral("Screens\\Textgalerie.bmp")))
-        m_hintergrund.load(*datei);
+    Hintergrund(Datei(QStringLiteral("Screens\\Textgalerie.bmp")).value_or(QString()));
     m_lesebotAuf = Textbilder::Lesebot(true);
     m_lesebotZu = Textbilder::Lesebot(false);
 
@@ -180,14 +179,6 @@ void Lesen::imgende_MouseDown()
 void Lesen::cmdGliedern_MouseDown()
 {
     TextVorlesen(*rtfText, *cmdGliedern, m_lesebotAuf, m_lesebotZu, NachDemVorlesen::HinterDieMarkierung);
-}
-
-void Lesen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(192, 192, 192));
-    if (!m_hintergrund.isNull())
-        p.drawPixmap(rect(), m_hintergrund);
 }
 
 } // namespace kh

@@ -44,12 +44,10 @@ public:
     QString EigenesKind;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     QString geschichtenpfad(int k) const;
 
-    QPixmap m_hintergrund;
     QPixmap m_lesebotAuf, m_lesebotZu;
 };
 

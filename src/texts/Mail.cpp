@@ -84,8 +84,7 @@ QString Mail::TextNichtVerschickt(const QString& kind, const QString& klasse)
 Mail::Mail(QWidget* eltern) : Bildschirm(eltern)
 {
     // Form_Load: background, controls and the class list; the host centres.
-    if (const auto datei = Datei(QStringLiteral("Screens\\Mails.bmp")))
-        m_hintergrund.load(*datei);
+    Hintergrund(Datei(QStringLiteral("Screens\\Mails.bmp")).value_or(QString()));
     m_lesebotAuf = Textbilder::Lesebot(true);
     m_lesebotZu = Textbilder::Lesebot(false);
 
@@ -364,14 +363,6 @@ void Mail::cmdGliedern_MouseDown()
 {
     frameSchließen(true, true);
     TextVorlesen(*rtfText, *cmdGliedern, m_lesebotAuf, m_lesebotZu, NachDemVorlesen::LetztesWortMarkiert);
-}
-
-void Mail::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(192, 192, 192));
-    if (!m_hintergrund.isNull())
-        p.drawPixmap(rect(), m_hintergrund);
 }
 
 } // namespace kh

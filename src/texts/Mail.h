@@ -107,14 +107,12 @@ public:
     static QString TextNichtVerschickt(const QString& kind, const QString& klasse);
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     QString schulschrift() const;
     void rahmenBauen();
     void frameSchließen(bool löschen, bool senden);
 
-    QPixmap m_hintergrund;
     QPixmap m_lesebotAuf, m_lesebotZu;
     int m_sendBild = 0;
 };

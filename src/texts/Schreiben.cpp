@@ -44,8 +44,7 @@ const QString Schreiben::TextNichtGespeichert = QStringLiteral("Die Geschichte k
 Schreiben::Schreiben(QWidget* eltern) : Bildschirm(eltern)
 {
     // Form_Load: the background picture; the host centres the screen.
-    if (const auto datei = Datei(QStringLiteral("Screens\\Textomat.bmp")))
-        m_hintergrund.load(*datei);
+    Hintergrund(Datei(QStringLiteral("Screens\\Textomat.bmp")).value_or(QString()));
     m_lesebotAuf = Textbilder::Lesebot(true);
     m_lesebotZu = Textbilder::Lesebot(false);
 
@@ -257,14 +256,6 @@ void Schreiben::rtfText_KeyPress(int)
 void Schreiben::cmdGliedern_MouseDown()
 {
     TextVorlesen(*rtfText, *cmdGliedern, m_lesebotAuf, m_lesebotZu, NachDemVorlesen::LetztesWortMarkiert);
-}
-
-void Schreiben::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(192, 192, 192));
-    if (!m_hintergrund.isNull())
-        p.drawPixmap(rect(), m_hintergrund);
 }
 
 } // namespace kh

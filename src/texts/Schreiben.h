@@ -105,7 +105,6 @@ public:
     static const QString TextNichtGespeichert;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -117,7 +116,6 @@ private:
     void umschalten(Bildfeld* taste, const QString& art, bool gewählt);
     QString schulschrift() const;
 
-    QPixmap m_hintergrund;
     int m_aktuell = 1;
     int m_farbeGezeigt = 0;
     std::array<int, 11> m_marke{}; // what each mark shows: 0 red, 1 green, -1 none
