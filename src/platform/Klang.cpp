@@ -30,13 +30,13 @@ std::optional<Klang> wavDekodieren(const QByteArray& wav)
     SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size()));
     if (!rw)
         return std::nullopt;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec art{};
     Uint8* puffer = nullptr;
     Uint32 länge = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &puffer, &länge))
+    if (!SDL_LoadWAV_RW(rw, 1, &art, &puffer, &länge))
         return std::nullopt;
     Klang k;
-    k.format = {spec.format, spec.channels, spec.freq};
+    k.format = {art.format, art.channels, art.freq};
     k.daten.assign(puffer, puffer + länge);
     SDL_FreeWAV(puffer);
     if (k.format.bytesProSekunde() <= 0)

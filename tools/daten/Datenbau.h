@@ -28,7 +28,7 @@ public:
 // file. Every writer takes a Windows-style relative name ("wav2\auge.wav"),
 // creates the folders on the way and replaces a file of the same name
 // (matched case-blind, as the program looks it up). Output depends only on
-// the input: no time stamps, no random seeds.
+// the input: no time stamps, nothing random.
 class Datenbau {
 public:
     // `ziel` is the target folder; it is created when missing.
