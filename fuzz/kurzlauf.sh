@@ -13,8 +13,11 @@ fi
 cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$bau" --target fuzz_rtf
 # New finds go to a scratch folder; the corpus in the repository stays as it is.
+rm -rf "$bau/funde"
 mkdir -p "$bau/funde"
 # libFuzzer's own failure code is 77, which ctest would count as "skipped".
+# A fixed start value and a fixed number of runs make the short run the same
+# on every machine (a slower one stops earlier on the same path).
 QT_QPA_PLATFORM=offscreen "$bau/fuzz_rtf" -max_total_time="$sekunden" -max_len=65536 -timeout=10 \
-    -error_exitcode=1 -timeout_exitcode=1 \
+    -error_exitcode=1 -timeout_exitcode=1 -seed=1 -runs=40000 \
     -rss_limit_mb=4096 -dict="$quelle/rtf.dict" -artifact_prefix="$bau/" "$bau/funde" "$quelle/corpus/rtf"

@@ -290,6 +290,11 @@ TEST(RtfLeser, EigeneAusgabeLiestSichGleich)
         // a DIB whose pixels are cut short: kept as it is, not decoded
         "{\\rtf {\\pict\\dibitmap 2800000002000000020000000100180000000000000000ff00ff"
         "0ff0000ffff028000020000fffff00}}",
+        // a DIB with an odd resolution, written as PNG: the resolution must
+        // not change from one save to the next
+        QByteArray::fromBase64(
+        "e1xydGYge1xwaWN0XGRpYml0bWFwXHAgMjgwMDAwMDAwMjAwMDAwMDAyMDAwMDAwMDEwMDE4MDAwMDAwMDAwMDAwMDAwMGZmMDk5OTk5"
+        "OTk5OTk5OTk5OTk5OTk5OTk5OTk5OTk5OTk5OTk5OTk5OTk5OTk5OTk5OTkwZmb/MGZmMDAwMGZmZmYwMjgwMDAwMjAwMDBmZmZmZjAwfX0="),
     };
     for (const QByteArray& rtf : fälle) {
         SCOPED_TRACE(rtf.toStdString());

@@ -152,9 +152,13 @@ private:
             aus += roh;
             return;
         }
-        const QImage bild = bildVon(m_doc, f.name());
+        QImage bild = bildVon(m_doc, f.name());
         if (bild.isNull())
             return;
+        // A fixed resolution, so the same picture always gives the same bytes
+        // (a decoded DIB may carry none, a read PNG carries 96 dpi).
+        bild.setDotsPerMeterX(3780);
+        bild.setDotsPerMeterY(3780);
         QByteArray png;
         QBuffer puffer(&png);
         puffer.open(QIODevice::WriteOnly);
