@@ -1,0 +1,108 @@
+#include "frame/Zugangscode.h"
+#include "frame/frmPfad.h"
+#include "platform/Einstellungsspeicher.h"
+#include "platform/Meldung.h"
+#include "support/Testumgebung.h"
+#include "teacher/einstCode.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace kh;
+
+namespace {
+
+class CodeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile::remove(Einstellungsspeicher::dateipfad());
+        Meldung::testmodus();
+        Meldung::vergessen();
+    }
+    void TearDown() override { QFile::remove(Einstellungsspeicher::dateipfad()); }
+
+    // What the main screen's prompt does: read the code in force, compare.
+    static bool promptNimmt(const QString& eingabe) { return Zugangscode::prüfen(eingabe, Zugangscode::inKraft()); }
+    static QByteArray gespeichert()
+    {
+        QFile f(Einstellungsspeicher::dateipfad());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void eingeben(einstCode& w, const QString& code)
+    {
+        w.txtPinNeu->setText(code);
+        w.cmdPin->click();
+    }
+};
+
+} // namespace
+
+TEST_F(CodeTest, NeuerCodeGiltAmPromptUndWirdNieGezeigt)
+{
+    einstCode w;
+    EXPECT_EQ(w.txtPinAlt->text(), einstCode::TextWerkscode);
+    EXPECT_TRUE(w.txtPinAlt->isReadOnly());
+    EXPECT_EQ(w.txtPinNeu->maxLength(), 4);
+
+    eingeben(w, QString());
+    EXPECT_TRUE(gespeichert().isEmpty());
+    EXPECT_TRUE(promptNimmt(QStringLiteral("7364")));
+
+    QString vorher = QStringLiteral("7364");
+    for (const QString& code : {QStringLiteral("7"), QStringLiteral("Xy"), QStringLiteral("a1B2")}) {
+        SCOPED_TRACE(code.toStdString());
+        eingeben(w, code);
+        EXPECT_TRUE(promptNimmt(code));
+        EXPECT_FALSE(promptNimmt(vorher));
+        EXPECT_FALSE(gespeichert().contains(code.toUtf8()));
+        EXPECT_EQ(w.txtPinAlt->text(), einstCode::TextEigenerCode);
+        EXPECT_TRUE(w.txtPinNeu->text().isEmpty());
+        vorher = code;
+    }
+    // Opened again: still no code in sight.
+    einstCode wieder;
+    EXPECT_EQ(wieder.txtPinAlt->text(), einstCode::TextEigenerCode);
+    EXPECT_TRUE(Meldung::gezeigt().empty());
+}
+
+TEST_F(CodeTest, VerweigerterSchreibvorgangLässtDenAltenCodeInKraft)
+{
+    ASSERT_TRUE(Zugangscode::speichern(QStringLiteral("4711")));
+    // The store's first folder cannot be made (its parent is a file, which
+    // holds even for root); the stored code is still read from the second.
+    QTemporaryDir wurzel;
+    QFile sperre(wurzel.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    const QByteArray alt = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", wurzel.filePath(QStringLiteral("datei/etc")).toLocal8Bit() + ":" + alt);
+
+    einstCode w;
+    eingeben(w, QStringLiteral("99"));
+    const bool alterGilt = promptNimmt(QStringLiteral("4711"));
+    const bool neuerGilt = promptNimmt(QStringLiteral("99"));
+    qputenv("XDG_CONFIG_DIRS", alt);
+
+    EXPECT_TRUE(alterGilt);
+    EXPECT_FALSE(neuerGilt);
+    ASSERT_EQ(Meldung::gezeigt().size(), 1u);
+    EXPECT_EQ(Meldung::gezeigt()[0].titel, einstCode::TitelNichtGespeichert);
+    EXPECT_EQ(Meldung::gezeigt()[0].symbol, Meldung::Symbol::Kritisch);
+    EXPECT_EQ(w.txtPinAlt->text(), einstCode::TextEigenerCode);
+}
+
+TEST_F(CodeTest, DatenablageÖffnetDenOrdnerdialog)
+{
+    einstCode w;
+    EXPECT_EQ(w.cmdDatenablage->text(), "Datenablage einstellen...");
+    w.cmdDatenablage->click();
+    frmPfad* dialog = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<frmPfad*>(t); d && d->isVisible())
+            dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    dialog->close();
+}
