@@ -7,6 +7,7 @@
 #include "platform/Temp.h"
 #include "support/Testumgebung.h"
 #include "teacher/Einstellungsfenster.h"
+#include "teacher/FensterRegistrieren.h"
 #include "teacher/einst0.h"
 
 #include <QAction>
@@ -218,6 +219,7 @@ TEST_F(LehrkraftTest, AnderesKindLädtDasOffeneFensterNeu)
 TEST_F(LehrkraftTest, TasteOhneFensterÖffnetNichts)
 {
     kindWählen(QStringLiteral("3a"), QStringLiteral("Ben"));
+    Einstellungsfenster::registrieren(QStringLiteral("Texte"), {});
     fenster->Toolbar1_ButtonClick(QStringLiteral("Memory"));
     fenster->Toolbar1_ButtonClick(QStringLiteral("Texte"));
     EXPECT_FALSE(offen("einstMemory"));
@@ -225,6 +227,7 @@ TEST_F(LehrkraftTest, TasteOhneFensterÖffnetNichts)
     EXPECT_FALSE(offen("einstWarten"));
     fenster->Toolbar1_ButtonClick(QStringLiteral("Unbekannt"));
     EXPECT_TRUE(Meldung::gezeigt().empty());
+    FensterRegistrieren();
 }
 
 TEST_F(LehrkraftTest, PadÖffnetDenTastaturEditor)

@@ -1,5 +1,6 @@
 #include "frame/Zugangscode.h"
 #include "frame/frmPfad.h"
+#include "frame/mdlRegistry.h"
 #include "platform/Einstellungsspeicher.h"
 #include "platform/Meldung.h"
 #include "support/Testumgebung.h"
@@ -26,10 +27,10 @@ protected:
 
     // What the main screen's prompt does: read the code in force, compare.
     static bool promptNimmt(const QString& eingabe) { return Zugangscode::prüfen(eingabe, Zugangscode::inKraft()); }
-    static QByteArray gespeichert()
+    static QString gespeichert()
     {
-        QFile f(Einstellungsspeicher::dateipfad());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        QVariant pin;
+        return RegWertLesen(QStringLiteral("Pin"), pin) == RegOk ? pin.toString() : QString();
     }
     void eingeben(einstCode& w, const QString& code)
     {
@@ -57,7 +58,7 @@ TEST_F(CodeTest, NeuerCodeGiltAmPromptUndWirdNieGezeigt)
         eingeben(w, code);
         EXPECT_TRUE(promptNimmt(code));
         EXPECT_FALSE(promptNimmt(vorher));
-        EXPECT_FALSE(gespeichert().contains(code.toUtf8()));
+        EXPECT_TRUE(Zugangscode::istVerschlüsselt(gespeichert()));
         EXPECT_EQ(w.txtPinAlt->text(), einstCode::TextEigenerCode);
         EXPECT_TRUE(w.txtPinNeu->text().isEmpty());
         vorher = code;
