@@ -2,9 +2,8 @@
 
 #include "frame/Bildfeld.h"
 #include "frame/Tonausgabe.h"
-#include "frame/Warten.h"
-#include "frame/bilder.h"
 #include "pad/Schreibpadbilder.h"
+#include "pad/Tastenblitz.h"
 #include "pad/Tasten.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
@@ -173,15 +172,8 @@ void Schreibpad::PadKnopf_MouseDown()
 
 void Schreibpad::TasteAufblitzen(int i)
 {
-    Bildfeld* t = Taste.value(i);
-    if (!t)
-        return;
-    m_merkbild = t->bild();
-    t->setBild(bilder::instanz().Blitz());
-    t->repaint();
-    Warten(0.1);
-    t->setBild(m_merkbild);
-    t->repaint();
+    if (Bildfeld* t = Taste.value(i))
+        kh::TasteAufblitzen(*t, m_merkbild);
 }
 
 void Schreibpad::Padausgabe(int i)
