@@ -9,8 +9,9 @@
 namespace kh::Lehrkraftbilder {
 namespace {
 
-// Drawn at 48 pixels with a light halo, so the mark stands out over the
-// machine picture it lies on while the machine stays visible around it.
+// Drawn at 48 pixels with a light halo in the lower right, so the mark
+// stands out over the machine picture it lies on and leaves most of the
+// machine in sight.
 QPixmap zeichen(bool haken)
 {
     constexpr int s = 48;
@@ -19,14 +20,14 @@ QPixmap zeichen(bool haken)
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath pfad;
     if (haken) {
-        pfad.moveTo(10, 26);
-        pfad.lineTo(20, 37);
-        pfad.lineTo(39, 11);
+        pfad.moveTo(21, 33);
+        pfad.lineTo(29, 41);
+        pfad.lineTo(43, 21);
     } else {
-        pfad.moveTo(12, 12);
-        pfad.lineTo(36, 36);
-        pfad.moveTo(36, 12);
-        pfad.lineTo(12, 36);
+        pfad.moveTo(24, 24);
+        pfad.lineTo(41, 41);
+        pfad.moveTo(41, 24);
+        pfad.lineTo(24, 41);
     }
     p.strokePath(pfad, QPen(QColor(255, 255, 255, 220), 13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QColor farbe = haken ? QColor(0, 150, 40) : QColor(210, 20, 20);

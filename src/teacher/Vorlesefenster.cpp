@@ -41,10 +41,11 @@ Vorlesefenster::Vorlesefenster(const Aufbau& a) : m_satz(a.satz)
 
     if (a.maschine) {
         Image1 = new Bildfeld(this, false);
-        Image1->setGeometry(Platz(210, 210, 4500, 3375));
-        Image1->setBild(Lehrkraftbilder::Maschinenbild(a.maschine, Image1->width(), Image1->height()));
-        // Fitted, not stretched: the picture keeps its proportions.
-        Image1->setFixedSize(Image1->bild().size());
+        // Fitted beside the read-aloud button, keeping its proportions.
+        const QRect platz = Platz(210, 210, 3600, 3375);
+        Image1->setBild(Lehrkraftbilder::Maschinenbild(a.maschine, platz.width(), platz.height()));
+        Image1->setGeometry(QRect(QPoint(0, 0), Image1->bild().size()).translated(platz.topLeft()).translated(
+            0, (platz.height() - Image1->bild().height()) / 2));
     }
     cmdGliedern = new Bildfeld(this, false);
     cmdGliedern->setGeometry(Platz(a.schalter.x() - 495, 210, 1170, 1155));

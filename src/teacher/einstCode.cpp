@@ -74,7 +74,7 @@ einstCode::einstCode(QWidget* eltern) : QWidget(eltern)
     txtPinAlt->setFocusPolicy(Qt::NoFocus);
     txtPinAlt->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: white;"));
     hinweis(QStringLiteral("Geben Sie hier den neuen Code für den Zugang zum Lehrkraft-Modus ein:"),
-            Platz(105, 1365, 4695, 495), Frame1);
+            Platz(105, 1290, 4695, 480), Frame1);
     txtPinNeu = feld(Platz(1905, 1785, 1095, 420), Frame1);
     txtPinNeu->setMaxLength(Zugangscode::Länge);
     cmdPin = new QPushButton(QStringLiteral("Neuen Code übernehmen"), Frame1);
