@@ -1,19 +1,17 @@
 #include "frame/Startzeit.h"
 #include "frame/frmStart.h"
+#include "platform/Dateirechte.h"
 #include "platform/EinzelInstanz.h"
 #include "platform/Schriften.h"
 #include "teacher/FensterRegistrieren.h"
 
 #include <QApplication>
 
-#include <sys/stat.h>
-
 int main(int argc, char** argv)
 {
-    // The data folder is shared by every user of the machine and the
-    // network: what one user creates there must stay writable for the others.
-    // (The settings store narrows this again for its own file.)
-    ::umask(0);
+    // What one user creates in the shared data folder must stay writable for
+    // the others of the group. (The settings store narrows this for its file.)
+    kh::Dateirechte::gemeinsamEinrichten();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kladdenhafen"));
     kh::SchriftenEinrichten();
