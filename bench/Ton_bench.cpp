@@ -57,31 +57,35 @@ private:
 
 void dummyTreiber() { qputenv("SDL_AUDIODRIVER", "dummy"); }
 
+// A constant, non-silent 16-bit mono sound at 22050 Hz of `sekunden`,
+// written as "wav\\Knopf.wav" into a temporary data folder.
+bool KnopfSchreiben(const QTemporaryDir& ordner, int sekunden)
+{
+    QDir(ordner.path()).mkpath(QStringLiteral("wav"));
+    kh::Datenpfad = ordner.path() + QLatin1Char('/');
+    QByteArray pcm(44100 * sekunden, '\0');
+    for (int i = 0; i < pcm.size(); i += 2)
+        pcm[i + 1] = 0x10;
+    QByteArray wav("RIFF");
+    auto u32 = [&](quint32 v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](quint16 v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
+    u32(36 + pcm.size());
+    wav += "WAVEfmt ";
+    u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
+    wav += "data";
+    u32(pcm.size());
+    wav += pcm;
+    QFile f(ordner.filePath(QStringLiteral("wav/Knopf.wav")));
+    return f.open(QIODevice::WriteOnly) && f.write(wav) == wav.size();
+}
+
 void BM_TonausgabeBisZumGerät(benchmark::State& state)
 {
     dummyTreiber();
     QTemporaryDir ordner;
-    QDir(ordner.path()).mkpath(QStringLiteral("wav"));
-    kh::Datenpfad = ordner.path() + QLatin1Char('/');
-    // Half a second of a constant, non-silent 16-bit mono sample at 22050 Hz.
-    {
-        QByteArray pcm(22050, '\0');
-        for (int i = 0; i < pcm.size(); i += 2)
-            pcm[i + 1] = 0x10;
-        QByteArray wav("RIFF");
-        auto u32 = [&](quint32 v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](quint16 v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
-        u32(36 + pcm.size());
-        wav += "WAVEfmt ";
-        u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
-        wav += "data";
-        u32(pcm.size());
-        wav += pcm;
-        QFile f(ordner.filePath(QStringLiteral("wav/Knopf.wav")));
-        if (!f.open(QIODevice::WriteOnly) || f.write(wav) != wav.size()) {
-            state.SkipWithError("cannot write the sound");
-            return;
-        }
+    if (!KnopfSchreiben(ordner, 1)) {
+        state.SkipWithError("cannot write the sound");
+        return;
     }
     Erstprobe probe;
     if (!kh::Mischpult::instanz().hatGerät()) {
@@ -103,6 +107,46 @@ void BM_TonausgabeBisZumGerät(benchmark::State& state)
     kh::TonBeenden();
 }
 BENCHMARK(BM_TonausgabeBisZumGerät)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// One minute of one sound through the device: a buffer that holds silence
+// before the sound has ended is an underrun the child would hear as a crack.
+void BM_EineMinuteOhneUnterlauf(benchmark::State& state)
+{
+    dummyTreiber();
+    QTemporaryDir ordner;
+    if (!KnopfSchreiben(ordner, 60)) {
+        state.SkipWithError("cannot write the sound");
+        return;
+    }
+    if (!kh::Mischpult::instanz().hatGerät()) {
+        state.SkipWithError("no audio device (dummy driver missing)");
+        return;
+    }
+    // Runs on the audio thread: every return from silence to sound after
+    // the sound began is a gap.
+    long puffer = 0, unterläufe = 0;
+    bool begonnen = false, still = false;
+    kh::Mischpult::instanz().abgriff([&](const std::int16_t* s, int frames) {
+        ++puffer;
+        for (int i = 0; i < frames * kh::Mischpult::Kanäle; ++i) {
+            if (s[i] == 0) {
+                still = begonnen;
+                continue;
+            }
+            if (still)
+                ++unterläufe;
+            begonnen = true;
+            still = false;
+        }
+    });
+    for (auto _ : state) {
+        kh::Tonausgabe(QStringLiteral("wav\\Knopf.wav"), kh::TonModus::Synchron);
+    }
+    kh::Mischpult::instanz().abgriff({});
+    state.counters["Puffer"] = static_cast<double>(puffer);
+    state.counters["Unterlaeufe"] = static_cast<double>(unterläufe);
+}
+BENCHMARK(BM_EineMinuteOhneUnterlauf)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_SprachausgabeBisZumGerät(benchmark::State& state)
 {

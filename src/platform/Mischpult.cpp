@@ -12,7 +12,7 @@ namespace {
 
 constexpr int BytesProSekunde = Mischpult::Rate * Mischpult::Kanäle * 2;
 // Small device buffers keep the time from call to sound short.
-constexpr Uint16 GerätPuffer = 512;
+constexpr Uint16 GerätPuffer = 256;
 constexpr double WarteReserve = 0.5;
 // SDL's resampler holds back up to this many source frames until more
 // follow; a flush alone does not release them, trailing silence does.
