@@ -11,7 +11,9 @@ namespace kh {
 namespace {
 
 constexpr int BytesProSekunde = Mischpult::Rate * Mischpult::Kanäle * 2;
-// Small device buffers keep the time from call to sound short.
+// The device buffer bounds the time from a key to its sound: 256 frames are
+// 5.8 ms. Half of that would leave the mixer too little slack on a loaded
+// school machine; twice that is heard as the key lagging behind its flash.
 constexpr Uint16 GerätPuffer = 256;
 constexpr double WarteReserve = 0.5;
 // SDL's resampler holds back up to this many source frames until more
