@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace kh {
 
@@ -19,12 +20,27 @@ void Bildfeld::setBild(const QPixmap& bild)
 {
     // Store pictures are shared: only the reference is swapped.
     m_bild = bild;
+    m_maler = nullptr;
     update();
+}
+
+void Bildfeld::setBild(std::function<QPixmap()> maler)
+{
+    m_bild = QPixmap();
+    m_maler = std::move(maler);
+    update();
+}
+
+const QPixmap& Bildfeld::bild() const
+{
+    if (m_maler)
+        m_bild = std::exchange(m_maler, nullptr)();
+    return m_bild;
 }
 
 void Bildfeld::paintEvent(QPaintEvent*)
 {
-    if (m_bild.isNull())
+    if (bild().isNull())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -33,7 +49,8 @@ void Bildfeld::paintEvent(QPaintEvent*)
 
 void Bildfeld::mousePressEvent(QMouseEvent* e)
 {
-    if (m_klickbar && e->button() == Qt::LeftButton)
+    // Any button: a child presses whatever button it finds.
+    if (m_klickbar)
         emit MouseDown();
     e->accept();
 }

@@ -117,7 +117,7 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
     FileKind = liste(frmKinder);
     auto* bild1 = new Bildfeld(frmKinder, false);
     bild1->setGeometry(410, 120, 110, 110);
-    bild1->setBild(HauptBilder::Image5(1));
+    bild1->setBild([] { return HauptBilder::Image5(1); });
     connect(FileKind, &QListWidget::itemClicked, this, [this] { FileKind_Click(); });
 
     frmÜbungen = panel(QStringLiteral(" Wähle eine Maschine! "));
@@ -140,7 +140,7 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
         auto* m = new Bildfeld(frmÜbungen);
         const bool zehn = k == 10;
         m->setGeometry(platz(plätze[k][0], plätze[k][1], zehn ? 1620 : 1725, zehn ? 1350 : 1290));
-        m->setBild(HauptBilder::Maschine(k));
+        m->setBild([k] { return HauptBilder::Maschine(k); });
         m->setToolTip(QString::fromUtf8(tipps[k]));
         m->hide();
         connect(m, &Bildfeld::MouseDown, this, [this, k] { imgÜbung_MouseDown(k); });
@@ -188,7 +188,7 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
         ->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
     auto* Image3 = new Bildfeld(frmInfo, false);
     Image3->setGeometry(platz(5775, 2100, 1920, 2400));
-    Image3->setBild(HauptBilder::Sprachmaschine());
+    Image3->setBild([] { return HauptBilder::Sprachmaschine(); });
     Image3->setToolTip(QStringLiteral("espeak-ng"));
     cmdInfoOk = knopf(frmInfo, QStringLiteral("OK"), platz(2565, 4725, 2790, 435), QStringLiteral("#c8c8c8"),
                       arial(9.75));
@@ -203,7 +203,7 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
 
     Namen = new Bildfeld(this);
     Namen->setGeometry(platz(9180, 900, 1665, 2460));
-    Namen->setBild(HauptBilder::Namen());
+    Namen->setBild([] { return HauptBilder::Namen(); });
     Namen->hide();
     connect(Namen, &Bildfeld::MouseDown, this, [this] { Namen_MouseDown(); });
 

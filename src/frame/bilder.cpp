@@ -157,14 +157,23 @@ const bilder& bilder::instanz()
     return store;
 }
 
-void bilder::ablegen(const QString& name, int index, const QPixmap& bild) { m_bilder[name][index] = bild; }
+void bilder::ablegen(const QString& name, int index, const QPixmap& bild) const { m_bilder[name][index] = bild; }
 
 const QPixmap& bilder::bild(const QString& name, int index) const
 {
     static const QPixmap keins;
-    const auto n = m_bilder.find(name);
-    if (n == m_bilder.end())
-        return keins;
+    auto n = m_bilder.find(name);
+    if (n == m_bilder.end()) {
+        // Drawn on first use: the emoji of the cards and slot sheets cost
+        // more than the whole first screen.
+        const auto maler = m_maler.find(name);
+        if (maler == m_maler.end())
+            return keins;
+        maler->second();
+        n = m_bilder.find(name);
+        if (n == m_bilder.end())
+            return keins;
+    }
     const auto i = n->second.find(index);
     return i == n->second.end() ? keins : i->second;
 }
@@ -172,35 +181,50 @@ const QPixmap& bilder::bild(const QString& name, int index) const
 bilder::bilder()
 {
     const QString r = QStringLiteral(":/bilder/");
-    for (int i = 0; i < 2; ++i) {
-        const QString n = QString::number(i);
-        ablegen(QStringLiteral("imgTür"), i, Bildmaler::svg(r + "tuer" + n + ".svg", twips(735), twips(990)));
-        ablegen(QStringLiteral("imgHebel"), i, Bildmaler::svg(r + "hebel" + n + ".svg", twips(1920), twips(2880)));
-        ablegen(QStringLiteral("Roboter"), i, Bildmaler::svg(r + "roboter" + n + ".svg", twips(1860), twips(2340)));
-    }
-    for (int i = 0; i <= 4; ++i)
-        ablegen(QStringLiteral("vMeter"), i, meter(i));
-
-    QPixmap blitz(twips(720), twips(720));
-    blitz.fill(Qt::white);
-    ablegen(QStringLiteral("Blitz"), 0, blitz);
+    const auto svgPaar = [this, r](const QString& name, const QString& datei, int b, int h) {
+        m_maler[name] = [this, r, name, datei, b, h] {
+            for (int i = 0; i < 2; ++i)
+                ablegen(name, i, Bildmaler::svg(r + datei + QString::number(i) + ".svg", twips(b), twips(h)));
+        };
+    };
+    svgPaar(QStringLiteral("imgTür"), QStringLiteral("tuer"), 735, 990);
+    svgPaar(QStringLiteral("imgHebel"), QStringLiteral("hebel"), 1920, 2880);
+    svgPaar(QStringLiteral("Roboter"), QStringLiteral("roboter"), 1860, 2340);
+    m_maler[QStringLiteral("vMeter")] = [this] {
+        for (int i = 0; i <= 4; ++i)
+            ablegen(QStringLiteral("vMeter"), i, meter(i));
+    };
+    m_maler[QStringLiteral("Blitz")] = [this] {
+        QPixmap blitz(twips(720), twips(720));
+        blitz.fill(Qt::white);
+        ablegen(QStringLiteral("Blitz"), 0, blitz);
+    };
 
     // black, red, blue, yellow-orange, magenta, green
-    const QColor farben[6] = {QColor(0x1a, 0x1a, 0x1a), QColor(0xe0, 0x20, 0x20), QColor(0x1f, 0x4f, 0xe0),
-                              QColor(0xf5, 0xa5, 0x00), QColor(0xd0, 0x20, 0xc0), QColor(0x1f, 0xa8, 0x3a)};
-    for (int i = 1; i <= 6; ++i) {
-        ablegen(QStringLiteral("farbe"), i, tropfen(farben[i - 1], twips(405), twips(330), false));
-        ablegen(QStringLiteral("farbegew"), i, tropfen(farben[i - 1], twips(450), twips(360), true));
+    static const QColor farben[6] = {QColor(0x1a, 0x1a, 0x1a), QColor(0xe0, 0x20, 0x20), QColor(0x1f, 0x4f, 0xe0),
+                                     QColor(0xf5, 0xa5, 0x00), QColor(0xd0, 0x20, 0xc0), QColor(0x1f, 0xa8, 0x3a)};
+    m_maler[QStringLiteral("farbe")] = [this] {
+        for (int i = 1; i <= 6; ++i)
+            ablegen(QStringLiteral("farbe"), i, tropfen(farben[i - 1], twips(405), twips(330), false));
+    };
+    m_maler[QStringLiteral("farbegew")] = [this] {
+        for (int i = 1; i <= 6; ++i)
+            ablegen(QStringLiteral("farbegew"), i, tropfen(farben[i - 1], twips(450), twips(360), true));
+    };
+    for (const bool beschrieben : {false, true}) {
+        const QString name = beschrieben ? QStringLiteral("txt2") : QStringLiteral("txt1");
+        m_maler[name] = [this, name, beschrieben] {
+            for (int i = 1; i <= 10; ++i)
+                ablegen(name, i, blatt(i, beschrieben));
+        };
     }
-    for (int i = 1; i <= 10; ++i) {
-        ablegen(QStringLiteral("txt1"), i, blatt(i, false));
-        ablegen(QStringLiteral("txt2"), i, blatt(i, true));
-    }
-    for (int i = 1; i <= 24; ++i) {
-        ablegen(QStringLiteral("Image2"), i, buchstabenkarte(Kartenbuchstaben[i - 1], i));
-        ablegen(QStringLiteral("Image2"), 24 + i, bildkarte(QString::fromUtf8(Anlautbilder[i - 1])));
-    }
-    ablegen(QStringLiteral("Image2"), 49, Bildmaler::svg(r + "roboter0.svg", twips(405), twips(510)));
+    m_maler[QStringLiteral("Image2")] = [this, r] {
+        for (int i = 1; i <= 24; ++i) {
+            ablegen(QStringLiteral("Image2"), i, buchstabenkarte(Kartenbuchstaben[i - 1], i));
+            ablegen(QStringLiteral("Image2"), 24 + i, bildkarte(QString::fromUtf8(Anlautbilder[i - 1])));
+        }
+        ablegen(QStringLiteral("Image2"), 49, Bildmaler::svg(r + "roboter0.svg", twips(405), twips(510)));
+    };
 }
 
 } // namespace kh

@@ -2,12 +2,13 @@
 #include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <map>
 
 namespace kh {
 
-// The shared picture store. Drawn once at first use and kept for the whole
-// run; screens copy a picture into a picture control of their own and swap
+// The shared picture store. Each group of pictures is drawn at its first use
+// and kept for the whole run; screens copy a picture into a picture control of their own and swap
 // it for another to animate. Pictures are implicitly shared, so a copy costs
 // nothing.
 class bilder {
@@ -33,8 +34,10 @@ public:
 
 private:
     bilder();
-    void ablegen(const QString& name, int index, const QPixmap& bild);
-    std::map<QString, std::map<int, QPixmap>> m_bilder;
+    void ablegen(const QString& name, int index, const QPixmap& bild) const;
+    // Only the GUI thread draws, so the lazily filled maps need no lock.
+    mutable std::map<QString, std::map<int, QPixmap>> m_bilder;
+    std::map<QString, std::function<void()>> m_maler;
 };
 
 } // namespace kh
