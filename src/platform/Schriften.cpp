@@ -11,11 +11,13 @@ void SchriftenEinrichten()
         const char* name;
         QStringList frei;
     };
-    // The three school fonts must look different from each other.
+    // The three school fonts: print faces without serifs, with the
+    // single-storey a and g children learn to write, each recognisably its
+    // own (Comfortaa's l and t end in a hook, as in southern school print).
     const Ersatz tabelle[] = {
         {"KorvoN", {"Andika", "DejaVu Sans"}},
-        {"KorvoS", {"Comic Neue", "URW Gothic", "DejaVu Sans"}},
-        {"KorvoB", {"URW Bookman", "DejaVu Serif"}},
+        {"KorvoS", {"URW Gothic", "Andika", "DejaVu Sans"}},
+        {"KorvoB", {"Comfortaa", "Comic Neue", "DejaVu Sans"}},
         {"Arial", {"Liberation Sans", "DejaVu Sans"}},
         {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
         {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
