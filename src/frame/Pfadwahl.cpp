@@ -20,13 +20,12 @@ QString ordnerAusEingabe(const QString& eingabe)
     return ordner;
 }
 
-QString gespeicherterOrdner(const QString& sonst)
+QString gespeicherterOrdner()
 {
     QVariant gelesen;
     if (RegWertLesen(QStringLiteral("Datenablage"), gelesen) != RegOk)
-        return sonst;
-    const QString ordner = Startpruefung::normalisieren(gelesen.toString());
-    return ordner.isEmpty() ? sonst : ordner;
+        gelesen.clear();
+    return Startpruefung::anzeigename(gelesen.toString());
 }
 
 QString textAchtung()

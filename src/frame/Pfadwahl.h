@@ -11,9 +11,9 @@ namespace Pfadwahl {
 // "/" is added. The empty box becomes "/" and is tested like any folder.
 QString ordnerAusEingabe(const QString& eingabe);
 
-// The folder stored as "Datenablage", normalised as at start-up; `sonst`
-// when nothing usable is stored.
-QString gespeicherterOrdner(const QString& sonst);
+// The stored "Datenablage" named as start-up names it: the folder as used,
+// a refused text as stored, "\\" when nothing is stored.
+QString gespeicherterOrdner();
 
 inline const QString TitelDatenablage = QStringLiteral("Datenablage");
 inline const QString TitelHinweis = QStringLiteral("Hinweis");

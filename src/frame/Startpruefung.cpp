@@ -20,6 +20,16 @@ QString normalisieren(QString gelesen)
     return gelesen;
 }
 
+QString anzeigename(const QString& gelesen)
+{
+    QString anzeige = normalisieren(gelesen);
+    if (anzeige.isEmpty())
+        anzeige = gelesen;
+    if (anzeige.endsWith(QChar(0)))
+        anzeige.chop(1);
+    return anzeige.isEmpty() ? QStringLiteral("\\") : anzeige;
+}
+
 QStringList fehlendeMarker(const QString& ordner)
 {
     QStringList fehlend;

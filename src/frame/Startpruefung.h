@@ -27,6 +27,10 @@ namespace Startpruefung {
 // never the root folder.
 QString normalisieren(QString gelesen);
 
+// How a stored "Datenablage" is named to the user: the folder as used, or
+// the text as stored when it is refused; a missing one is named "\\".
+QString anzeigename(const QString& gelesen);
+
 // The markers that are missing in `ordner` (all nine are tested).
 QStringList fehlendeMarker(const QString& ordner);
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -171,7 +172,7 @@ frmPfad* frmPfad::öffnen()
 void frmPfad::Form_Load()
 {
     // Shows what is stored; the running program keeps working on `Datenpfad`.
-    lblPfadAktuell->setText(Pfadwahl::gespeicherterOrdner(Datenpfad));
+    lblPfadAktuell->setText(Pfadwahl::gespeicherterOrdner());
     txtPfadNeu->clear();
 }
 
@@ -201,7 +202,7 @@ void frmPfad::cmdExplorer_Click()
 {
     // The desktop opens the folder; the path is one URL, never part of a command line.
     const QString pfad = lblPfadAktuell->text();
-    if (!pfad.isEmpty())
+    if (QDir::isAbsolutePath(pfad))
         QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
 }
 

@@ -63,13 +63,8 @@ frmStart::Ausgang frmStart::Form_Activate()
     Datenpfad = Startpruefung::normalisieren(roh);
 
     if (!Startpruefung::ordnerZulässig(Datenpfad)) {
-        // A missing setting is named "\\" as before; a relative one as stored.
-        QString anzeige = Datenpfad.isEmpty() ? roh : Datenpfad;
-        if (anzeige.endsWith(QChar(0)))
-            anzeige.chop(1);
-        if (anzeige.isEmpty())
-            anzeige = QStringLiteral("\\");
-        Meldung::zeigen(this, Startpruefung::textOrdnerAbgelehnt(anzeige), Startpruefung::TitelOrdnerAbgelehnt,
+        Meldung::zeigen(this, Startpruefung::textOrdnerAbgelehnt(Startpruefung::anzeigename(roh)),
+                        Startpruefung::TitelOrdnerAbgelehnt,
                         Meldung::Symbol::Kritisch);
         hide();
         frmPfad::öffnen();

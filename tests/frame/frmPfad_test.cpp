@@ -211,6 +211,17 @@ TEST_F(Pfaddialog, VerweigerterSchreibvorgangZeigtDenHinweisUndBeendet)
     EXPECT_EQ(Datenpfad, QStringLiteral("/laufend/"));
 }
 
+TEST_F(Pfaddialog, NenntDenGespeichertenOrdnerWieDerStart)
+{
+    {
+        frmPfad d; // nothing stored
+        EXPECT_EQ(d.lblPfadAktuell->text(), QStringLiteral("\\"));
+    }
+    speichern(QStringLiteral("Daten"));
+    frmPfad d;
+    EXPECT_EQ(d.lblPfadAktuell->text(), QStringLiteral("Daten")) << "a refused folder as stored";
+}
+
 TEST_F(Pfaddialog, StandardordnerWirdNurVorgeschlagen)
 {
     frmPfad d;
