@@ -1,6 +1,7 @@
 #include "frame/Satzdatei.h"
 #include "frame/Startpruefung.h"
 #include "platform/Klang.h"
+#include "platform/Strichfilm.h"
 #include "platform/rtf/RtfLeser.h"
 
 #include <QCoreApplication>
@@ -164,7 +165,7 @@ TEST_F(Starterdaten, StandardTastaturIstEinNeuesLayout)
     }
 }
 
-TEST_F(Starterdaten, LeereGeschichteUndPlatzhalter)
+TEST_F(Starterdaten, LeereGeschichteUndMarken)
 {
     ASSERT_EQ(lauf1.code, 0);
     const QByteArray rtf = lesen(pfad(QStringLiteral("Klassen\\Leer.rtf")));
@@ -176,8 +177,7 @@ TEST_F(Starterdaten, LeereGeschichteUndPlatzhalter)
     EXPECT_TRUE(doc.toPlainText().isEmpty());
 
     EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("data\\Musterklasse\\Musterkind._"))));
-    const QByteArray swf = lesen(pfad(QStringLiteral("swf\\ae-gr-1.swf")));
-    EXPECT_TRUE(swf.contains("Platzhalter"));
+    EXPECT_TRUE(Strichfilm::lesen(lesen(pfad(QStringLiteral("swf\\ae-gr-1.swf")))));
 }
 
 TEST(StarterdatenAufruf, FehlerGebenMeldungUndCode)

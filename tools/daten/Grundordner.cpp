@@ -35,14 +35,6 @@ const Schritt musterkind{"Musterkind", 100, [](Datenbau& b) {
     b.datei(QStringLiteral("data\\Musterklasse\\Musterkind._"), {});
 }};
 
-const Schritt nachspurFilm{"Nachspur-Film (Platzhalter)", 100, [](Datenbau& b) {
-    b.datei(QStringLiteral("swf\\ae-gr-1.swf"),
-            QStringLiteral("Kladdenhafen: Platzhalter für den Nachspur-Film \"ae-gr-1\".\n"
-                           "Diese Datei ist noch kein Film; die Nachspur-Filme kommen mit den "
-                           "Nachspur-Übungen. Bis dahin zeigt der Filmspieler an ihrer Stelle ein Standbild.\n")
-                .toUtf8());
-}};
-
 void wellen(QPainter& p, int y, int abstand, QColor farbe)
 {
     p.setPen(QPen(farbe, 3, Qt::SolidLine, Qt::RoundCap));
