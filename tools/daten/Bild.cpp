@@ -8,6 +8,19 @@
 
 namespace kh::daten::Bild {
 
+void schild(QPainter& p, const QRectF& ort, const QString& text, QColor grund, QColor schrift, int pixel)
+{
+    p.setPen(QPen(QColor(60, 40, 20), 3));
+    p.setBrush(grund);
+    p.drawRoundedRect(ort, 8, 8);
+    QFont f(QStringLiteral("Andika"));
+    f.setPixelSize(pixel > 0 ? pixel : int(ort.height() * 0.6));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(schrift);
+    p.drawText(ort, Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
 QImage leinwand(QSize größe, QColor farbe)
 {
     QImage bild(größe, QImage::Format_ARGB32_Premultiplied);

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+class QPainter;
+
 namespace kh {
 class Satzdatei;
 }
@@ -71,6 +73,9 @@ namespace Bild {
 QImage leinwand(QSize größe, QColor farbe = Qt::transparent);
 // One emoji from Noto Color Emoji, scaled to fit `größe` and centred.
 QImage emoji(const QString& zeichen, QSize größe, QColor hintergrund = Qt::transparent);
+// A plate with a dark outline and bold centred text (wrapped where it is
+// too long); `pixel` 0 sizes the text to the plate's height.
+void schild(QPainter& p, const QRectF& ort, const QString& text, QColor grund, QColor schrift, int pixel = 0);
 // The GIF encoding of a picture (see Datenbau::gif).
 QByteArray gifDaten(const QImage& bild, bool transparent);
 } // namespace Bild
@@ -82,6 +87,8 @@ QByteArray wavDaten(const Pcm& klang);
 Pcm klick();
 Pcm tür();
 Pcm hebel();
+Pcm hebelkaputt(); // a lever that refuses
+Pcm auge();        // the checking eye blinks
 } // namespace Ton
 
 // Content tables: plain-text files under tools/daten/inhalt/, compiled into

@@ -17,19 +17,6 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-void schild(QPainter& p, const QRectF& r, const QString& text, QColor grund, QColor schrift)
-{
-    p.setPen(QPen(QColor(60, 40, 20), 3));
-    p.setBrush(grund);
-    p.drawRoundedRect(r, 8, 8);
-    QFont f(QStringLiteral("Andika"));
-    f.setPixelSize(int(r.height() * 0.6));
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(schrift);
-    p.drawText(r, Qt::AlignCenter, text);
-}
-
 // A reading room: a wall with a frame around the story box, a wooden ledge
 // for the story icons, a bookshelf at the bottom and a board for the list.
 QImage textgalerie()
@@ -58,7 +45,7 @@ QImage textgalerie()
     // The list's board.
     p.setBrush(QColor(120, 75, 35));
     p.drawRoundedRect(QRectF(658, 146, 135, 348), 8, 8);
-    schild(p, QRectF(652, 8, 142, 34), QString(), QColor(255, 248, 220), Qt::black);
+    Bild::schild(p, QRectF(652, 8, 142, 34), QString(), QColor(255, 248, 220), Qt::black);
     return bild;
 }
 
@@ -83,7 +70,7 @@ QImage mails()
     Mailbilder::UmschlagMalen(p, QRectF(30, 470, 70, 44), QColor(255, 255, 255));
     Mailbilder::UmschlagMalen(p, QRectF(120, 500, 60, 38), QColor(255, 230, 230));
     Mailbilder::UmschlagMalen(p, QRectF(210, 462, 66, 42), QColor(230, 255, 230));
-    schild(p, QRectF(652, 8, 142, 34), QString(), QColor(255, 248, 220), Qt::black);
+    Bild::schild(p, QRectF(652, 8, 142, 34), QString(), QColor(255, 248, 220), Qt::black);
     QFont f(QStringLiteral("Andika"));
     f.setPixelSize(30);
     f.setBold(true);

@@ -124,4 +124,33 @@ Pcm hebel()
     return m.pcm();
 }
 
+Pcm hebelkaputt()
+{
+    Rauschen r;
+    Mischer m(0.6);
+    // The lever jams: two clicks, a dull knock and a rattle dying away.
+    m.schlag(0.0, 0.02, 1500, 0.5, 0.5, r);
+    m.schlag(0.05, 0.02, 1400, 0.5, 0.5, r);
+    m.schlag(0.1, 0.25, 95, 0.5, 0.9, r);
+    for (int i = 0; i < 6; ++i)
+        m.schlag(0.2 + 0.045 * i, 0.03, 600 - 40 * i, 0.7, 0.35 - 0.05 * i, r);
+    return m.pcm();
+}
+
+Pcm auge()
+{
+    Mischer m(0.25);
+    // A blink: a short chirp rising, then a soft tick.
+    const size_t n = size_t(0.14 * Rate);
+    double phase = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double t = double(i) / Rate;
+        phase += 2 * Pi * (900 + 5000 * t) / Rate;
+        m.werte[i] += 0.4 * std::sin(Pi * t / 0.14) * std::sin(phase);
+    }
+    Rauschen r;
+    m.schlag(0.16, 0.04, 2600, 0.3, 0.4, r);
+    return m.pcm();
+}
+
 } // namespace kh::daten::Ton

@@ -1,0 +1,131 @@
+#include "Datenbau.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QFont>
+#include <QPainter>
+
+// The word chain's media: its background, the machine noises it shares with
+// the word-changing machine, and the letter sounds its cells and switches
+// play.
+
+namespace kh::daten {
+namespace {
+
+QRectF px(int links, int oben, int breite, int höhe) { return QRectF(links, oben, breite, höhe); }
+
+void schild(QPainter& p, const QRectF& ort, const QString& text, int größe)
+{
+    Bild::schild(p, ort, text, QColor(250, 240, 200), QColor(40, 40, 60), größe);
+}
+
+// 800 x 600 pixels; the places follow the screen's controls.
+QImage wortkettenmaschine()
+{
+    QImage bild = Bild::leinwand({800, 600}, Qt::white);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient wand(0, 0, 0, 600);
+    wand.setColorAt(0, QColor(150, 200, 235));
+    wand.setColorAt(1, QColor(90, 140, 190));
+    p.fillRect(bild.rect(), wand);
+
+    // The machine's body with rivets.
+    QLinearGradient blech(0, 50, 0, 560);
+    blech.setColorAt(0, QColor(250, 190, 90));
+    blech.setColorAt(1, QColor(215, 130, 50));
+    p.setPen(QPen(QColor(70, 40, 20), 4));
+    p.setBrush(blech);
+    p.drawRoundedRect(px(8, 50, 528, 506), 18, 18);
+    p.setBrush(QColor(200, 200, 200));
+    p.setPen(QPen(QColor(70, 40, 20), 1.5));
+    for (int x = 24; x < 530; x += 40) {
+        p.drawEllipse(QPointF(x, 62), 4, 4);
+        p.drawEllipse(QPointF(x, 544), 4, 4);
+    }
+
+    // The switch panel beside the green letter column.
+    p.setPen(QPen(QColor(60, 60, 70), 3));
+    p.setBrush(QColor(110, 110, 125));
+    p.drawRoundedRect(px(150, 64, 112, 302), 10, 10);
+
+    // The chute: a glass tube over the cell that takes the letter.
+    p.setBrush(QColor(225, 245, 255, 200));
+    p.setPen(QPen(QColor(40, 70, 100), 3));
+    p.drawRoundedRect(px(262, 66, 42, 310), 12, 12);
+    QPolygonF trichter;
+    trichter << QPointF(258, 372) << QPointF(308, 372) << QPointF(296, 392) << QPointF(270, 392);
+    p.setBrush(QColor(40, 70, 100));
+    p.drawPolygon(trichter);
+
+    // The rail the word slides on.
+    p.setBrush(QColor(80, 80, 90));
+    p.setPen(QPen(QColor(30, 30, 40), 2));
+    p.drawRoundedRect(px(18, 452, 530, 10), 5, 5);
+
+    // The out-box and its undo lever's plate.
+    p.setBrush(QColor(120, 80, 150));
+    p.drawRoundedRect(px(255, 462, 56, 88), 8, 8);
+
+    // Counters and their names.
+    schild(p, px(400, 40, 90, 40), QStringLiteral("verschiedene Wörter"), 13);
+    schild(p, px(400, 138, 90, 40), QStringLiteral("Wörter in der Kette"), 13);
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.setPen(QPen(QColor(70, 40, 20), 2));
+    p.drawRoundedRect(px(410, 82, 70, 44), 8, 8);
+    p.drawRoundedRect(px(410, 180, 70, 44), 8, 8);
+
+    // The chain list's holder, the longest chain and the name plate.
+    p.setBrush(QColor(60, 90, 60));
+    p.setPen(QPen(QColor(20, 40, 20), 3));
+    p.drawRoundedRect(px(534, 18, 125, 482), 10, 10);
+    schild(p, px(666, 64, 124, 40), QStringLiteral("längste Kette"), 14);
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.setPen(QPen(QColor(30, 60, 90), 2));
+    p.drawRoundedRect(px(684, 106, 86, 46), 8, 8);
+    p.setBrush(QColor(250, 240, 200));
+    p.drawRoundedRect(px(654, 12, 142, 30), 6, 6);
+
+    // The eye's bracket and the "Neu" plate.
+    p.setBrush(QColor(90, 90, 100));
+    p.setPen(QPen(QColor(30, 30, 40), 3));
+    p.drawRoundedRect(px(650, 188, 100, 140), 16, 16);
+    schild(p, px(690, 540, 50, 30), QStringLiteral("Neu"), 18);
+
+    QFont titel(QStringLiteral("Andika"));
+    titel.setPixelSize(30);
+    titel.setBold(true);
+    p.setFont(titel);
+    p.setPen(QColor(255, 250, 220));
+    p.drawText(px(20, 558, 500, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Wörterkette"));
+    return bild;
+}
+
+const Schritt hintergrund{"Wörterkette-Hintergrund", 300, [](Datenbau& b) {
+    b.bmp("Screens\\verwandeln2.bmp", wortkettenmaschine());
+}};
+
+const Schritt maschinentöne{"Wortmaschinen-Geräusche", 300, [](Datenbau& b) {
+    b.wav("wav\\hebelkaputt.wav", Ton::hebelkaputt());
+    b.wav("wav\\auge.wav", Ton::auge());
+}};
+
+// After the spoken tables: a letter sound that no other step wrote is made
+// from the pad's letter sounds ("qu" serves q).
+const Schritt buchstabenklänge{"Buchstabenklänge der Wortmaschinen", 510, [](Datenbau& b) {
+    QHash<QString, QString> laute;
+    for (const QStringList& z : Inhalt::tabelle(QStringLiteral("pad-buchstabenlaute.csv")))
+        laute.insert(z.value(0), z.value(1));
+    laute.insert(QStringLiteral("q"), laute.value(QStringLiteral("qu")));
+    for (const QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzäü")) {
+        const QString datei = QStringLiteral("wav\\%1.wav").arg(c);
+        const QString phoneme = laute.value(QString(c));
+        if (phoneme.isEmpty())
+            throw Baufehler(QStringLiteral("Kein Laut für '%1'.").arg(c));
+        if (!QFileInfo::exists(b.pfad(datei)))
+            b.wavPhoneme(datei, phoneme);
+    }
+}};
+
+} // namespace
+} // namespace kh::daten
