@@ -162,8 +162,7 @@ void BM_SprachausgabeBisZumGerät(benchmark::State& state)
             std::this_thread::yield();
         probe.zurücksetzen();
         const auto start = Zeit::now();
-        kh::SprechText = QStringLiteral("Hallo!");
-        kh::Sprachausgabe();
+        kh::Sprachausgabe(QStringLiteral("Hallo!"));
         const double s = probe.abwarten(start);
         if (s < 0) {
             state.SkipWithError("no speech reached the device");

@@ -5,7 +5,10 @@
 #include "frame/Warten.h"
 #include "frame/bilder.h"
 #include "platform/Temp.h"
+#include "platform/Twips.h"
 
+#include <QLabel>
+#include <QListWidget>
 #include <algorithm>
 
 namespace kh {
@@ -17,7 +20,86 @@ void zeige(Bildfeld& feld, const QPixmap& bild)
     feld.repaint();
 }
 
+Bildfeld* bildfeld(QWidget* eltern, const QRect& platz, bool klickbar)
+{
+    auto* b = new Bildfeld(eltern, klickbar);
+    b->setGeometry(platz);
+    return b;
+}
+
 } // namespace
+
+QRect Platz(int links, int oben, int breite, int höhe)
+{
+    return QRect(twips(links), twips(oben), twips(breite), twips(höhe));
+}
+
+QRect Platz(const QRect& t) { return Platz(t.x(), t.y(), t.width(), t.height()); }
+
+QFont Schrift(const QString& name, double punkt, bool fett, bool kursiv)
+{
+    QFont f(name);
+    f.setPixelSize(punktInPixel(punkt));
+    f.setBold(fett);
+    f.setItalic(kursiv);
+    return f;
+}
+
+Bildfeld* Bildknopf(QWidget* eltern, const QRect& platz, const QPixmap& bild, std::function<void()> beimDrücken)
+{
+    Bildfeld* b = bildfeld(eltern, platz, true);
+    if (!bild.isNull())
+        b->setBild(bild);
+    QObject::connect(b, &Bildfeld::MouseDown, b, std::move(beimDrücken));
+    return b;
+}
+
+Bildfeld* Bildknopf(QWidget* eltern, const QRect& platz, std::function<QPixmap()> maler,
+                    std::function<void()> beimDrücken)
+{
+    Bildfeld* b = Bildknopf(eltern, platz, QPixmap(), std::move(beimDrücken));
+    b->setBild(std::move(maler));
+    return b;
+}
+
+Bildfeld* Bild(QWidget* eltern, const QRect& platz, const QPixmap& bild)
+{
+    Bildfeld* b = bildfeld(eltern, platz, false);
+    if (!bild.isNull())
+        b->setBild(bild);
+    return b;
+}
+
+Bildfeld* Bild(QWidget* eltern, const QRect& platz, std::function<QPixmap()> maler)
+{
+    Bildfeld* b = bildfeld(eltern, platz, false);
+    b->setBild(std::move(maler));
+    return b;
+}
+
+QLabel* Etikett(QWidget* eltern, const QRect& platz, const QString& text, const QFont& schrift, Qt::Alignment lage)
+{
+    auto* l = new QLabel(eltern);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setGeometry(platz);
+    l->setFont(schrift);
+    l->setAlignment(lage);
+    return l;
+}
+
+QListWidget* Auswahlliste(QWidget* eltern, const QRect& platz, const QFont& schrift,
+                          std::function<void(int zeile)> gewählt)
+{
+    auto* l = new QListWidget(eltern);
+    l->setGeometry(platz);
+    l->setFont(schrift);
+    QObject::connect(l, &QListWidget::itemSelectionChanged, l, [l, gewählt = std::move(gewählt)] {
+        if (l->currentItem() && l->currentItem()->isSelected())
+            gewählt(l->currentRow());
+    });
+    return l;
+}
 
 void TürAnimation(Bildfeld& tür)
 {

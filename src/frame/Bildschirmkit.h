@@ -1,13 +1,52 @@
 #pragma once
 #include "frame/Tonausgabe.h"
 
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
+
+class QLabel;
+class QListWidget;
+class QWidget;
 
 namespace kh {
 
 class Bildfeld;
 class Bildschirm;
+
+// Every screen is laid out in twips (15 to a pixel) and sized in points at
+// 96 dpi, so the 800 x 600 screens look the same whatever the display. No
+// screen sets a point size of its own.
+
+// A rectangle given in twips, in pixels.
+QRect Platz(int links, int oben, int breite, int höhe);
+QRect Platz(const QRect& twipsRechteck);
+
+// A font of `punkt` points as a pixel size at 96 dpi.
+QFont Schrift(const QString& name, double punkt, bool fett = false, bool kursiv = false);
+
+// A picture control that reacts on the mouse button going down, with the
+// program's pointer. The picture is given, or drawn by `maler` when it is
+// first shown (a screen need not draw what it keeps hidden).
+Bildfeld* Bildknopf(QWidget* eltern, const QRect& platz, const QPixmap& bild, std::function<void()> beimDrücken);
+Bildfeld* Bildknopf(QWidget* eltern, const QRect& platz, std::function<QPixmap()> maler,
+                    std::function<void()> beimDrücken);
+// A picture that cannot be clicked.
+Bildfeld* Bild(QWidget* eltern, const QRect& platz, const QPixmap& bild = QPixmap());
+Bildfeld* Bild(QWidget* eltern, const QRect& platz, std::function<QPixmap()> maler);
+
+// A label that shows its text as plain text (names come from files).
+QLabel* Etikett(QWidget* eltern, const QRect& platz, const QString& text, const QFont& schrift,
+                Qt::Alignment lage = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A list that reports the row picked, by mouse or keys. A row is picked
+// when it is selected: focus alone makes a row current without selecting
+// it, and picks nothing.
+QListWidget* Auswahlliste(QWidget* eltern, const QRect& platz, const QFont& schrift,
+                          std::function<void(int zeile)> gewählt);
 
 // The moving parts every exercise screen is built from. Each swaps store
 // pictures in the screen's own picture control and repaints it at once, so

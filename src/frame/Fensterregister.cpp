@@ -1,15 +1,7 @@
 #include "frame/Fensterregister.h"
 
-#include <map>
-
 namespace kh::Fensterregister {
 namespace {
-
-std::map<int, Lader>& übungen()
-{
-    static std::map<int, Lader> m;
-    return m;
-}
 
 Lader& lehrkraft()
 {
@@ -18,20 +10,6 @@ Lader& lehrkraft()
 }
 
 } // namespace
-
-void übung(int nummer, Lader lader) { übungen()[nummer] = std::move(lader); }
-
-Bildschirm* übungLaden(int nummer)
-{
-    const auto it = übungen().find(nummer);
-    return it == übungen().end() || !it->second ? nullptr : it->second();
-}
-
-bool übungVorhanden(int nummer)
-{
-    const auto it = übungen().find(nummer);
-    return it != übungen().end() && it->second;
-}
 
 void lehrkraftfenster(Lader lader) { lehrkraft() = std::move(lader); }
 

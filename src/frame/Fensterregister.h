@@ -5,19 +5,15 @@ namespace kh {
 
 class Bildschirm;
 
-// The frame opens windows of later subsystems (exercises, teacher window)
-// without depending on them: each registers a loader here at start-up.
+// The frame opens the teacher window without depending on it: the teacher
+// subsystem registers its loader here at start-up. Exercise windows are
+// registered with the exercise table (frame/Uebungstabelle.h).
 namespace Fensterregister {
 
 using Lader = std::function<Bildschirm*()>;
 
-// Exercise windows by their number 1..11.
-void übung(int übungsnummer, Lader lader);
-// nullptr when no window is registered for the number.
-Bildschirm* übungLaden(int übungsnummer);
-bool übungVorhanden(int übungsnummer);
-
 void lehrkraftfenster(Lader lader);
+// nullptr when none is registered.
 Bildschirm* lehrkraftfensterLaden();
 
 } // namespace Fensterregister

@@ -7,7 +7,6 @@ namespace kh {
 QString Datenpfad;
 QString Klasse;
 QString Kind;
-QString SprechText;
 QString LehrkraftCode;
 int Hauptmodus = 0;
 

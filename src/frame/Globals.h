@@ -8,7 +8,6 @@ namespace kh {
 extern QString Datenpfad;     // the data folder, always ending in "/"
 extern QString Klasse;        // current class
 extern QString Kind;          // current child
-extern QString SprechText;    // what Sprachausgabe speaks next
 extern QString LehrkraftCode; // teacher-mode access code in force
 extern int Hauptmodus;        // main screen: 0 class choice, 1 exercise choice
 

@@ -10,8 +10,10 @@
 #include "frame/Kontonamen.h"
 #include "frame/Sprachausgabe.h"
 #include "frame/Tonausgabe.h"
+#include "frame/Uebungstabelle.h"
 #include "frame/Zeiger.h"
 #include "frame/Zugangscode.h"
+#include "frame/Zustand.h"
 #include "frame/bilder.h"
 #include "platform/Temp.h"
 #include "platform/Twips.h"
@@ -32,34 +34,16 @@ namespace kh {
 namespace {
 
 QPointer<Haupt> gGeladen;
+
 // Survives unloading the screen: the greeting is spoken once per run.
-bool Begrüßt = false;
+struct HauptZustand {
+    bool begrüßt = false;
+};
 
 const QString Knopf = QStringLiteral("wav\\Knopf1.wav");
 const QString Dunkelblau = QStringLiteral("#1b4f8a");
 
-QFont arial(double punkt, bool fett = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(punktInPixel(punkt));
-    f.setBold(fett);
-    return f;
-}
-
-QRect platz(int links, int oben, int breite, int höhe)
-{
-    return QRect(twips(links), twips(oben), twips(breite), twips(höhe));
-}
-
-QLabel* beschriftung(QWidget* eltern, const QString& text, const QRect& ort, const QFont& f, Qt::Alignment lage)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(ort);
-    l->setFont(f);
-    l->setAlignment(lage);
-    return l;
-}
+QFont arial(double punkt, bool fett = false) { return Schrift(QStringLiteral("Arial"), punkt, fett); }
 
 QPushButton* knopf(QWidget* eltern, const QString& text, const QRect& ort, const QString& farbe, const QFont& f)
 {
@@ -108,56 +92,33 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
 
     frmKlassen = panel(QStringLiteral("Wähle deine Klasse!"));
     List1 = liste(frmKlassen);
-    auto* bild0 = new Bildfeld(frmKlassen, false);
-    bild0->setGeometry(410, 120, 110, 110);
-    bild0->setBild(HauptBilder::Image5(0));
+    Bild(frmKlassen, QRect(410, 120, 110, 110), HauptBilder::Image5(0));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
     frmKinder = panel(QStringLiteral("Wähle deinen Namen!"));
     FileKind = liste(frmKinder);
-    auto* bild1 = new Bildfeld(frmKinder, false);
-    bild1->setGeometry(410, 120, 110, 110);
-    bild1->setBild([] { return HauptBilder::Image5(1); });
+    Bild(frmKinder, QRect(410, 120, 110, 110), [] { return HauptBilder::Image5(1); });
     connect(FileKind, &QListWidget::itemClicked, this, [this] { FileKind_Click(); });
 
     frmÜbungen = panel(QStringLiteral(" Wähle eine Maschine! "));
-    static const char* const tipps[12] = {nullptr,
-                                          "Geschichten schreiben",
-                                          "Buchstaben unterscheiden",
-                                          "Buchstaben nachspuren",
-                                          "Wörter schreiben",
-                                          "Anlaut-Memory",
-                                          "Buchstaben lernen",
-                                          "Wörter verwandeln",
-                                          "Geschichten lesen",
-                                          "Anlaute vergleichen",
-                                          "Wörterkette",
-                                          "E-Mails"};
-    static const int plätze[12][2] = {{0, 0},       {3345, 3930}, {4800, 1035}, {3060, 1035},
-                                      {1515, 2475}, {0, 1080},    {1515, 1065}, {3315, 2505},
-                                      {5220, 3915}, {6420, 1020}, {5175, 2460}, {1455, 3930}};
-    for (int k = 1; k <= 11; ++k) {
-        auto* m = new Bildfeld(frmÜbungen);
-        const bool zehn = k == 10;
-        m->setGeometry(platz(plätze[k][0], plätze[k][1], zehn ? 1620 : 1725, zehn ? 1350 : 1290));
-        m->setBild([k] { return HauptBilder::Maschine(k); });
-        m->setToolTip(QString::fromUtf8(tipps[k]));
+    for (const Uebungszeile& übung : Uebungstabelle()) {
+        const int k = übung.nummer();
+        Bildfeld* m = Bildknopf(frmÜbungen, Platz(übung.maschine), [&übung] { return HauptBilder::Maschine(übung); },
+                                [this, k] { imgÜbung_MouseDown(k); });
+        m->setToolTip(übung.name);
         m->hide();
-        connect(m, &Bildfeld::MouseDown, this, [this, k] { imgÜbung_MouseDown(k); });
         imgÜbung[k] = m;
     }
-    lblWarten = beschriftung(frmÜbungen, QStringLiteral("Bitte warten!"), platz(210, 135, 7740, 735), arial(36),
-                             Qt::AlignCenter);
+    lblWarten = Etikett(frmÜbungen, Platz(210, 135, 7740, 735), QStringLiteral("Bitte warten!"), arial(36), Qt::AlignCenter);
     lblWarten->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); background: white;"));
     lblWarten->hide();
 
     frmCode = panel(QStringLiteral("Zugriff auf Lehrkraft-Modus"));
-    LblPin = beschriftung(frmCode, textPin(Zugangscode::Lieferwert), platz(1995, 2310, 3975, 1230), arial(9.75),
-                          Qt::AlignCenter);
+    LblPin = Etikett(frmCode, Platz(1995, 2310, 3975, 1230), textPin(Zugangscode::Lieferwert), arial(9.75), Qt::AlignCenter);
     LblPin->setWordWrap(true);
     LblPin->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
     txtPin = new QLineEdit(frmCode);
-    txtPin->setGeometry(platz(3045, 3570, 2040, 630));
+    txtPin->setGeometry(Platz(3045, 3570, 2040, 630));
     txtPin->setMaxLength(Zugangscode::Länge);
     txtPin->setEchoMode(QLineEdit::Password);
     txtPin->setAlignment(Qt::AlignCenter);
@@ -168,7 +129,7 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
     txtPin->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; border: 2px solid #22313f;"
                                          " border-radius: 6px; background: white; }"));
     txtPin->installEventFilter(this);
-    cmdPinOk = knopf(frmCode, QStringLiteral("OK"), platz(3165, 4305, 1800, 645), QStringLiteral("#c8c8c8"),
+    cmdPinOk = knopf(frmCode, QStringLiteral("OK"), Platz(3165, 4305, 1800, 645), QStringLiteral("#c8c8c8"),
                      arial(12, true));
     connect(cmdPinOk, &QPushButton::clicked, this, [this] { cmdPinOk_Click(); });
 
@@ -178,47 +139,31 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
     linie->setStyleSheet(QStringLiteral("background: #22313f;"));
     QFont überschrift = arial(14.25, true);
     überschrift.setUnderline(true);
-    beschriftung(frmInfo, QStringLiteral("Programm:"), QRect(twips(420), twips(1785), 200, 26), überschrift,
-                 Qt::AlignLeft | Qt::AlignTop)
+    Etikett(frmInfo, QRect(twips(420), twips(1785), 200, 26), QStringLiteral("Programm:"), überschrift, Qt::AlignLeft | Qt::AlignTop)
         ->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
-    beschriftung(frmInfo, QStringLiteral("\"Kladdenhafen\", V" KH_VERSION), QRect(twips(420), twips(2100), 300, 24),
-                 arial(12), Qt::AlignLeft | Qt::AlignTop);
-    beschriftung(frmInfo, QStringLiteral("Speechengine:"), QRect(twips(5505), twips(1785), 145, 26), überschrift,
-                 Qt::AlignRight | Qt::AlignTop)
+    Etikett(frmInfo, QRect(twips(420), twips(2100), 300, 24), QStringLiteral("\"Kladdenhafen\", V" KH_VERSION), arial(12), Qt::AlignLeft | Qt::AlignTop);
+    Etikett(frmInfo, QRect(twips(5505), twips(1785), 145, 26), QStringLiteral("Speechengine:"), überschrift, Qt::AlignRight | Qt::AlignTop)
         ->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
-    auto* Image3 = new Bildfeld(frmInfo, false);
-    Image3->setGeometry(platz(5775, 2100, 1920, 2400));
-    Image3->setBild([] { return HauptBilder::Sprachmaschine(); });
-    Image3->setToolTip(QStringLiteral("espeak-ng"));
-    cmdInfoOk = knopf(frmInfo, QStringLiteral("OK"), platz(2565, 4725, 2790, 435), QStringLiteral("#c8c8c8"),
+    Bild(frmInfo, Platz(5775, 2100, 1920, 2400), [] { return HauptBilder::Sprachmaschine(); })->setToolTip(QStringLiteral("espeak-ng"));
+    cmdInfoOk = knopf(frmInfo, QStringLiteral("OK"), Platz(2565, 4725, 2790, 435), QStringLiteral("#c8c8c8"),
                       arial(9.75));
     connect(cmdInfoOk, &QPushButton::clicked, this, [this] { cmdInfoOk_Click(); });
 
     frmEnde = panel(QStringLiteral("Wirklich beenden?"));
-    cmdJa = knopf(frmEnde, QStringLiteral("Ja"), platz(2520, 3330, 1335, 1215), QStringLiteral("#00c000"), arial(18));
+    cmdJa = knopf(frmEnde, QStringLiteral("Ja"), Platz(2520, 3330, 1335, 1215), QStringLiteral("#00c000"), arial(18));
     cmdNein =
-        knopf(frmEnde, QStringLiteral("Nein"), platz(4440, 3330, 1335, 1215), QStringLiteral("#c00000"), arial(18));
+        knopf(frmEnde, QStringLiteral("Nein"), Platz(4440, 3330, 1335, 1215), QStringLiteral("#c00000"), arial(18));
     connect(cmdJa, &QPushButton::clicked, this, [this] { cmdJa_Click(); });
     connect(cmdNein, &QPushButton::clicked, this, [this] { cmdNein_Click(); });
 
-    Namen = new Bildfeld(this);
-    Namen->setGeometry(platz(9180, 900, 1665, 2460));
-    Namen->setBild([] { return HauptBilder::Namen(); });
+    Namen = Bildknopf(this, Platz(9180, 900, 1665, 2460), [] { return HauptBilder::Namen(); }, [this] { Namen_MouseDown(); });
     Namen->hide();
-    connect(Namen, &Bildfeld::MouseDown, this, [this] { Namen_MouseDown(); });
 
-    lblKind = beschriftung(this, QString(), platz(9870, 210, 2025, 330), arial(12), Qt::AlignCenter);
+    lblKind = Etikett(this, Platz(9870, 210, 2025, 330), QString(), arial(12), Qt::AlignCenter);
 
-    imgLehrkraft = new Bildfeld(this);
-    imgLehrkraft->setGeometry(platz(9345, 3930, 1320, 975));
-    connect(imgLehrkraft, &Bildfeld::MouseDown, this, [this] { imgLehrkraft_MouseDown(); });
-    imgInfo = new Bildfeld(this);
-    imgInfo->setGeometry(platz(9690, 6735, 1035, 975));
-    connect(imgInfo, &Bildfeld::MouseDown, this, [this] { imgInfo_MouseDown(); });
-    imgende = new Bildfeld(this);
-    imgende->setGeometry(platz(11250, 8010, 735, 990));
-    imgende->setBild(bilder::instanz().imgTür(0));
-    connect(imgende, &Bildfeld::MouseDown, this, [this] { imgende_MouseDown(); });
+    imgLehrkraft = Bildknopf(this, Platz(9345, 3930, 1320, 975), QPixmap(), [this] { imgLehrkraft_MouseDown(); });
+    imgInfo = Bildknopf(this, Platz(9690, 6735, 1035, 975), QPixmap(), [this] { imgInfo_MouseDown(); });
+    imgende = Bildknopf(this, Platz(11250, 8010, 735, 990), bilder::instanz().imgTür(0), [this] { imgende_MouseDown(); });
 
     panelsVerbergen();
 }
@@ -242,13 +187,13 @@ void Haupt::zeigen()
 QWidget* Haupt::panel(const QString& titel)
 {
     auto* p = new QWidget(this);
-    p->setGeometry(platz(810, 2325, 8100, 5265));
+    p->setGeometry(Platz(810, 2325, 8100, 5265));
     p->setAutoFillBackground(true);
     QPalette farben = p->palette();
     farben.setColor(QPalette::Window, Qt::white);
     p->setPalette(farben);
     if (!titel.isEmpty())
-        beschriftung(p, titel, QRect(0, 8, p->width(), 40), arial(18, true), Qt::AlignCenter)
+        Etikett(p, QRect(0, 8, p->width(), 40), titel, arial(18, true), Qt::AlignCenter)
             ->setStyleSheet(QStringLiteral("color: %1;").arg(Dunkelblau));
     return p;
 }
@@ -261,7 +206,7 @@ void Haupt::panelsVerbergen()
 
 void Haupt::alleMaschinenVerbergen()
 {
-    for (int k = 1; k <= 11; ++k)
+    for (int k = 1; k <= Uebungszahl; ++k)
         imgÜbung[k]->hide();
 }
 
@@ -302,10 +247,9 @@ void Haupt::Form_Activate()
     }
     KlassenlisteAufbauen();
     imgende->setBild(bilder::instanz().imgTür(0));
-    if (!Begrüßt) {
-        SprechText = QStringLiteral("Kladdenhafen");
-        Sprachausgabe();
-        Begrüßt = true;
+    if (!Bildschirmzustand<HauptZustand>().begrüßt) {
+        Sprachausgabe(QStringLiteral("Kladdenhafen"));
+        Bildschirmzustand<HauptZustand>().begrüßt = true;
     }
 }
 
@@ -336,7 +280,7 @@ void Haupt::MaschinenZeigen()
     Freigaben freigaben;
     if (!freigaben.offen())
         return;
-    for (int k = 1; k <= 11; ++k)
+    for (int k = 1; k <= Uebungszahl; ++k)
         imgÜbung[k]->setVisible(freigaben.Übungsfreigabe(k));
 }
 
@@ -373,11 +317,12 @@ void Haupt::FileKind_Click()
 void Haupt::imgÜbung_MouseDown(int k)
 {
     // A machine whose exercise is not built into this program opens nothing.
-    if (!Fensterregister::übungVorhanden(k))
+    Uebung übung;
+    if (!UebungZuNummer(k, übung) || !Uebungsfenster::vorhanden(übung))
         return;
     Hauptmodus = 1;
     Tonausgabe(Knopf);
-    for (int i = 1; i <= 11; ++i) {
+    for (int i = 1; i <= Uebungszahl; ++i) {
         imgÜbung[i]->hide();
         imgÜbung[i]->repaint();
     }
@@ -387,7 +332,7 @@ void Haupt::imgÜbung_MouseDown(int k)
 
     Bildschirm* fenster = nullptr;
     try {
-        fenster = Fensterregister::übungLaden(k);
+        fenster = Uebungsfenster::laden(übung);
     } catch (const std::exception&) {
         fenster = nullptr;
     }

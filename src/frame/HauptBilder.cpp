@@ -1,6 +1,7 @@
 #include "frame/HauptBilder.h"
 
 #include "frame/Bildmaler.h"
+#include "frame/Uebungstabelle.h"
 #include "platform/Twips.h"
 
 #include <QFontMetrics>
@@ -14,27 +15,6 @@ namespace {
 
 const QColor Dunkel(0x22, 0x31, 0x3f);
 
-struct Maschinenart {
-    const char* zeichen; // an emoji, or letters when `schrift` is set
-    bool schrift;
-    QColor farbe;
-};
-
-// Per exercise number: what its screen window shows, and its body colour.
-const Maschinenart Maschinen[11] = {
-    {"📝", false, QColor(0xf2, 0x8c, 0x28)}, // story writing
-    {"b d", true, QColor(0x8e, 0x6b, 0xd6)},  // telling letters apart
-    {"✍️", false, QColor(0x3a, 0xa0, 0xd8)}, // tracing letters
-    {"Wort", true, QColor(0xe0, 0x5a, 0x7a)}, // word writing
-    {"🃏", false, QColor(0x2e, 0xaa, 0x6b)}, // memory
-    {"Aa", true, QColor(0xe8, 0xb0, 0x20)},   // learning letters
-    {"🔄", false, QColor(0xd8, 0x4a, 0x3a)}, // changing words
-    {"📖", false, QColor(0x4a, 0x7f, 0xd8)}, // story gallery
-    {"⚖️", false, QColor(0x9c, 0x6b, 0x3a)}, // comparing initial sounds
-    {"🔗", false, QColor(0x2b, 0xb5, 0xa8)}, // word chain
-    {"✉️", false, QColor(0xd8, 0x5a, 0xb0)}, // mail
-};
-
 } // namespace
 
 const QPixmap& Hintergrund()
@@ -43,11 +23,11 @@ const QPixmap& Hintergrund()
     return bild;
 }
 
-QPixmap Maschine(int k)
+QPixmap Maschine(const Uebungszeile& übung)
 {
-    const int b = k == 10 ? twips(1620) : twips(1725);
-    const int h = k == 10 ? twips(1350) : twips(1290);
-    const Maschinenart& art = Maschinen[(k - 1) % 11];
+    const int b = twips(übung.maschine.width());
+    const int h = twips(übung.maschine.height());
+    const Maschinenbild& art = übung.bild;
     QPixmap bild = Bildmaler::leer(b, h);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
@@ -83,7 +63,7 @@ QPixmap Maschine(int k)
     p.setBrush(QColor(0xff, 0xfd, 0xf3));
     p.drawRoundedRect(fenster, 7, 7);
     const QString zeichen = QString::fromUtf8(art.zeichen);
-    if (art.schrift) {
+    if (art.buchstaben) {
         QFont f(QStringLiteral("KorvoN"));
         f.setBold(true);
         // As large as the window's height allows, smaller for longer text.

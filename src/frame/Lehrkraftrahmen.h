@@ -4,8 +4,9 @@
 
 namespace kh {
 
-// What the accounts panel needs of the teacher window it lives in: the wait
-// window and the settings windows, named by their window names
+// What a settings window (and the accounts panel) needs of the teacher
+// window it lives in: the wait window and the settings windows, named by
+// their window names
 // ("einstAllgemein", ...). The teacher window implements it.
 class Lehrkraftrahmen {
 public:
@@ -18,15 +19,10 @@ public:
     // "Bitte warten...", painted at once, and closed again.
     virtual void WartenZeigen() = 0;
     virtual void WartenSchließen() = 0;
+
+    // The settings windows in the order the accounts panel reloads them.
+    virtual QStringList Neuladereihenfolge() const = 0;
 };
 
-// The settings windows in the order the panel reloads them for another child.
-inline const QStringList Neuladereihenfolge = {
-    QStringLiteral("einstAllgemein"), QStringLiteral("einstAnlautVgl"),    QStringLiteral("einstBibumat"),
-    QStringLiteral("einstCode"),      QStringLiteral("einstDurchgliedern"), QStringLiteral("einstLesen"),
-    QStringLiteral("einstMemory"),    QStringLiteral("einstNachspuren"),    QStringLiteral("einstPad"),
-    QStringLiteral("einstTexte"),     QStringLiteral("einstUnterscheiden"), QStringLiteral("einstVerwandeln1"),
-    QStringLiteral("einstVerwandeln2"), QStringLiteral("einstMail"),
-};
 
 } // namespace kh

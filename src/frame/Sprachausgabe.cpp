@@ -1,6 +1,5 @@
 #include "frame/Sprachausgabe.h"
 
-#include "frame/Globals.h"
 #include "platform/Sprecher.h"
 
 namespace kh {
@@ -37,15 +36,15 @@ void SprechEinstellung(int wert)
     Sprecher::instanz().tempo(wert * 2);
 }
 
-void Sprachausgabe()
+void Sprachausgabe(const QString& text)
 {
-    // A letter with its closing blank or return is spoken as its sound.
-    if (SprechText.size() == 2 && istAsciiBuchstabe(SprechText[0]))
-        SprechText = SprechText.left(1) + QStringLiteral("h ");
-    if (SprechText.isEmpty() || SprechText[0] == QLatin1Char('\n'))
+    if (text.isEmpty() || text[0] == QLatin1Char('\n'))
         return;
     SprechEinstellung(Einstellung);
-    Sprechen(SprechText);
+    if (text.size() == 2 && istAsciiBuchstabe(text[0]))
+        Sprechen(text.left(1) + QStringLiteral("h "));
+    else
+        Sprechen(text);
 }
 
 bool SprichtNoch() { return !gAufnahme && Sprecher::instanz().sprichtNoch(); }

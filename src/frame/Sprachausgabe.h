@@ -5,9 +5,10 @@
 
 namespace kh {
 
-// Speaks `SprechText` (German voice, asynchronously). A new text cuts off
-// the one still speaking.
-void Sprachausgabe();
+// Speaks `text` (German voice, asynchronously). A new text cuts off the one
+// still speaking. A letter with its closing blank or return is spoken as its
+// sound; a text that starts with a line feed stays silent.
+void Sprachausgabe(const QString& text);
 
 // True while text is being synthesised or its samples still play; false on
 // any engine failure, so no caller waits for ever.

@@ -75,7 +75,7 @@ void bildchen(QWidget* eltern, const QString& datei)
 
 } // namespace
 
-einstKonten::einstKonten(Lehrkraftrahmen* rahmen, QWidget* eltern) : QWidget(eltern), m_rahmen(rahmen)
+einstKonten::einstKonten(Lehrkraftrahmen* rahmen, QWidget* eltern) : Einstellungsseite(eltern, rahmen)
 {
     aufbauen();
     txtKind->clear();
@@ -207,7 +207,7 @@ QString einstKonten::gewählteKlasse() const
     return eintrag && eintrag->isSelected() ? eintrag->text() : QString();
 }
 
-bool einstKonten::IsFormLoaded(const QString& fenster) const { return m_rahmen && m_rahmen->IsFormLoaded(fenster); }
+bool einstKonten::IsFormLoaded(const QString& fenster) const { return rahmen() && rahmen()->IsFormLoaded(fenster); }
 
 void einstKonten::Aktualisieren()
 {
@@ -332,14 +332,14 @@ void einstKonten::FileKind_Click()
     lblKind->setText(QStringLiteral("Kind: ") + Kind);
     if (parentWidget())
         parentWidget()->raise();
-    if (m_rahmen) {
-        m_rahmen->WartenZeigen();
-        for (const QString& fenster : Neuladereihenfolge)
-            if (m_rahmen->IsFormLoaded(fenster)) {
-                m_rahmen->Entladen(fenster);
-                m_rahmen->Laden(fenster);
+    if (rahmen()) {
+        rahmen()->WartenZeigen();
+        for (const QString& fenster : rahmen()->Neuladereihenfolge())
+            if (rahmen()->IsFormLoaded(fenster)) {
+                rahmen()->Entladen(fenster);
+                rahmen()->Laden(fenster);
             }
-        m_rahmen->WartenSchließen();
+        rahmen()->WartenSchließen();
     }
     setFocus();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/Einstellungsseite.h"
 #include <QWidget>
 
 class QGroupBox;
@@ -16,7 +17,7 @@ enum class Namensfehler;
 // the teacher creates and deletes classes and accounts and picks the class
 // and child the settings windows show. Its two labels are its announcement
 // of what is picked; the teacher window reads their texts.
-class einstKonten : public QWidget {
+class einstKonten : public Einstellungsseite {
     Q_OBJECT
 public:
     static inline const QString KeineKlasse = QStringLiteral("keine Klasse ausgewählt...");
@@ -74,7 +75,6 @@ private:
     void kinderNochDa();
     QString gewählteKlasse() const;
 
-    Lehrkraftrahmen* m_rahmen;
 };
 
 } // namespace kh

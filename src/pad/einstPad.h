@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/Einstellungsseite.h"
 #include "pad/Anlauttastatur.h"
 #include "pad/Padverwaltung.h"
 
@@ -18,7 +19,7 @@ namespace kh {
 // variant, the toggle locks or allows Y, X, C, V, CH; layouts are chosen,
 // created, deleted and given to the whole class. The selected layout is
 // always the current child's layout.
-class einstPad : public QWidget {
+class einstPad : public Einstellungsseite {
 public:
     explicit einstPad(QWidget* eltern = nullptr);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/Einstellungsseite.h"
 #include "teacher/Lautstatistikraster.h"
 
 #include <QWidget>
@@ -7,7 +8,7 @@ namespace kh {
 
 // A statistics window of one letter exercise: the shared grid over the
 // current child's file, read once when the window loads. Writes nothing.
-class Lautstatistikfenster : public QWidget {
+class Lautstatistikfenster : public Einstellungsseite {
 public:
     Lautstatistikraster* Raster;
 

@@ -1,5 +1,6 @@
 #include "teacher/Vorlesefenster.h"
 
+#include "frame/Bildschirmkit.h"
 #include "frame/Bildfeld.h"
 #include "frame/Globals.h"
 #include "frame/Kinderdateien.h"
@@ -8,7 +9,6 @@
 #include "platform/Meldung.h"
 #include "platform/RichTextBox.h"
 #include "teacher/Lehrkraftbilder.h"
-#include "teacher/Vorlaeufig.h"
 #include "texts/Textbilder.h"
 
 #include <QLabel>

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/Einstellungsseite.h"
 #include <QWidget>
 #include <array>
 
@@ -12,7 +13,7 @@ class RichTextBox;
 // A settings window of a text machine: one switch that offers or withholds
 // the read-aloud button of that machine for the current child, shown over the
 // button's picture, with a hint.
-class Vorlesefenster : public QWidget {
+class Vorlesefenster : public Einstellungsseite {
 public:
     // The switch's face: (1) tick, on; (0) cross, off.
     bool an() const;

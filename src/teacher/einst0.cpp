@@ -6,7 +6,7 @@
 #include "platform/Meldung.h"
 #include "platform/Temp.h"
 #include "platform/Twips.h"
-#include "teacher/Einstellungsfenster.h"
+#include "teacher/Einstellungstabelle.h"
 #include "teacher/einstWarten.h"
 
 #include <QHBoxLayout>
@@ -18,26 +18,32 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace kh {
 namespace {
 
 const QString kWarten = QStringLiteral("einstWarten");
-const QString kCode = QStringLiteral("einstCode");
-
-// The order in which the settings windows are closed.
-const QStringList kUnloadReihenfolge = {
-    QStringLiteral("einstDurchgliedern"), QStringLiteral("einstPad"),         QStringLiteral("einstTexte"),
-    QStringLiteral("einstAllgemein"),     QStringLiteral("einstMemory"),      QStringLiteral("einstNachspuren"),
-    QStringLiteral("einstUnterscheiden"), QStringLiteral("einstVerwandeln1"), QStringLiteral("einstVerwandeln2"),
-    QStringLiteral("einstMail"),          QStringLiteral("einstLesen"),       QStringLiteral("einstBibumat"),
-    QStringLiteral("einstAnlautVgl"),
-};
 
 const QColor kRot(128, 0, 0);
 const QColor kGrün(0, 128, 0);
 
 // A label that announces that nothing is picked blinks on dark red.
+// The windows with a place in the order `rang`, in that order.
+QStringList fensterNach(int Einstellungszeile::*rang)
+{
+    std::vector<const Einstellungszeile*> zeilen;
+    for (const Einstellungszeile& z : Einstellungstabelle())
+        if (z.*rang > 0)
+            zeilen.push_back(&z);
+    std::sort(zeilen.begin(), zeilen.end(), [rang](auto* a, auto* b) { return a->*rang < b->*rang; });
+    QStringList fenster;
+    for (const Einstellungszeile* z : zeilen)
+        fenster << z->fenster;
+    return fenster;
+}
+
 bool anzeigen(QLabel* label, const QString& nichtsGewählt)
 {
     const bool blinkt = label->text() == nichtsGewählt;
@@ -127,13 +133,15 @@ void einst0::werkzeugleiste()
     Toolbar1->setFloatable(false);
     Toolbar1->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 1px; }"));
     Toolbar1->setFixedHeight(twips(900));
-    for (const auto& t : Werkzeugtasten()) {
-        QAction* a = Toolbar1->addAction(QIcon(QStringLiteral(":/lehrkraft/%1.svg").arg(t.taste)), t.tooltip);
-        a->setToolTip(t.tooltip);
-        a->setData(t.taste);
+    for (const Einstellungszeile& z : Einstellungstabelle()) {
+        QAction* a = Toolbar1->addAction(QIcon(QStringLiteral(":/lehrkraft/%1.svg").arg(z.taste)), z.tooltip);
+        a->setToolTip(z.tooltip);
+        a->setData(z.taste);
     }
-    connect(Toolbar1, &QToolBar::actionTriggered, this,
-            [this](QAction* a) { Toolbar1_ButtonClick(a->data().toString()); });
+    connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) {
+        if (const Einstellungszeile* z = EinstellungZu(a->data().toString()))
+            Toolbar1_ButtonClick(z->schluessel);
+    });
 }
 
 bool einst0::IsFormLoaded(const QString& fenster) const
@@ -159,13 +167,14 @@ void einst0::Laden(const QString& fenster)
 {
     if (IsFormLoaded(fenster))
         return;
-    const Werkzeugtaste* taste = WerkzeugtasteZu(fenster);
-    QWidget* inhalt = taste ? Einstellungsfenster::laden(taste->taste) : nullptr;
-    if (!inhalt)
+    const Einstellungszeile* zeile = EinstellungZu(fenster);
+    Einstellungsseite* seite = zeile ? Einstellungsfenster::laden(zeile->schluessel) : nullptr;
+    if (!seite)
         return; // not built yet: the key opens nothing
-    if (inhalt->windowTitle().isEmpty())
-        inhalt->setWindowTitle(taste->tooltip);
-    unterfenster(fenster, inhalt);
+    seite->rahmenSetzen(this);
+    if (seite->windowTitle().isEmpty())
+        seite->setWindowTitle(zeile->tooltip);
+    unterfenster(fenster, seite);
 }
 
 void einst0::Entladen(const QString& fenster)
@@ -189,17 +198,20 @@ void einst0::WartenZeigen()
 
 void einst0::WartenSchließen() { Entladen(kWarten); }
 
+QStringList einst0::Neuladereihenfolge() const { return fensterNach(&Einstellungszeile::neuladen); }
+
 void einst0::unloaden()
 {
-    for (const QString& fenster : kUnloadReihenfolge)
+    for (const QString& fenster : fensterNach(&Einstellungszeile::entladen))
         Entladen(fenster);
 }
 
-void einst0::Toolbar1_ButtonClick(const QString& taste)
+void einst0::Toolbar1_ButtonClick(Einstellung taste)
 {
-    if (taste == QLatin1String("Code")) {
+    const Einstellungszeile& zeile = Zeile(taste);
+    if (!zeile.brauchtKind) {
         unloaden();
-        Laden(kCode);
+        Laden(zeile.fenster);
         return;
     }
     if (Kind.isEmpty() || Klasse.isEmpty()) {
@@ -211,9 +223,8 @@ void einst0::Toolbar1_ButtonClick(const QString& taste)
     }
     WartenZeigen();
     unloaden();
-    Entladen(kCode);
-    if (const Werkzeugtaste* t = WerkzeugtasteZu(taste); t && t->taste == taste)
-        Laden(t->fenster);
+    Entladen(Zeile(Einstellung::Code).fenster);
+    Laden(zeile.fenster);
     WartenSchließen();
 }
 

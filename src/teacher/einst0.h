@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/Lehrkraftrahmen.h"
 #include "platform/Bildschirm.h"
+#include "teacher/Einstellungstabelle.h"
 
 #include <QPointer>
 #include <map>
@@ -25,7 +26,7 @@ public:
     // MDIForm_Load: empties Klasse and Kind and shows the accounts panel.
     explicit einst0(QWidget* eltern = nullptr);
 
-    void Toolbar1_ButtonClick(const QString& taste);
+    void Toolbar1_ButtonClick(Einstellung taste);
     void Timer1_Timer();
     // Closes every settings window but the access-code window.
     void unloaden();
@@ -39,6 +40,7 @@ public:
     void Entladen(const QString& fenster) override;
     void WartenZeigen() override;
     void WartenSchließen() override;
+    QStringList Neuladereihenfolge() const override;
 
     QToolBar* Toolbar1;
     QTimer* Timer1;

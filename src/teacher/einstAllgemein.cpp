@@ -1,9 +1,9 @@
 #include "teacher/einstAllgemein.h"
 
+#include "frame/Bildschirmkit.h"
 #include "frame/Bildfeld.h"
 #include "platform/Meldung.h"
 #include "teacher/Lehrkraftbilder.h"
-#include "teacher/Vorlaeufig.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -59,7 +59,7 @@ const QString einstAllgemein::TextNichtGespeichert =
 
 QString einstAllgemein::Übungsname(int k) { return QString::fromUtf8(Plätze[k].name); }
 
-einstAllgemein::einstAllgemein(QWidget* eltern) : QWidget(eltern)
+einstAllgemein::einstAllgemein(QWidget* eltern) : Einstellungsseite(eltern)
 {
     setWindowTitle(QStringLiteral("Allgemeine Einstellungen"));
     setFixedSize(Platz(0, 0, 5460, 5265).size());

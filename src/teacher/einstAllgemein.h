@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/Einstellungsseite.h"
 #include "teacher/Allgemeineinstellungen.h"
 
 #include <QWidget>
@@ -15,7 +16,7 @@ class Bildfeld;
 // "Allgemeine Einstellungen": the eleven exercise switches over the machine
 // pictures, letter case and school font of the current child. Every change
 // writes all of them at once.
-class einstAllgemein : public QWidget {
+class einstAllgemein : public Einstellungsseite {
 public:
     explicit einstAllgemein(QWidget* eltern = nullptr);
 

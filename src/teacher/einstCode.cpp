@@ -1,11 +1,11 @@
 #include "teacher/einstCode.h"
 
+#include "frame/Bildschirmkit.h"
 #include "frame/Globals.h"
 #include "frame/Zugangscode.h"
 #include "frame/frmPfad.h"
 #include "platform/Einstellungsspeicher.h"
 #include "platform/Meldung.h"
-#include "teacher/Vorlaeufig.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -57,7 +57,7 @@ QLineEdit* feld(const QRect& platz, QWidget* eltern)
 
 } // namespace
 
-einstCode::einstCode(QWidget* eltern) : QWidget(eltern)
+einstCode::einstCode(QWidget* eltern) : Einstellungsseite(eltern)
 {
     setWindowTitle(QStringLiteral("Zugangscode und Datenablage"));
     setFixedSize(Platz(0, 0, 5190, 5355).size());

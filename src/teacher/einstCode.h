@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/Einstellungsseite.h"
 #include <QWidget>
 
 class QGroupBox;
@@ -12,7 +13,7 @@ namespace kh {
 // to four characters, and opens the data-folder dialog. The code in force is
 // never shown, only whether it is the school's own or the factory code; a new
 // code is stored as a salted hash.
-class einstCode : public QWidget {
+class einstCode : public Einstellungsseite {
 public:
     explicit einstCode(QWidget* eltern = nullptr);
 

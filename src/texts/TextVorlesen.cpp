@@ -69,8 +69,7 @@ void TextVorlesen(RichTextBox& rtfText, Bildfeld& cmdGliedern, const QPixmap& Le
     LesebotBlinzeln(cmdGliedern, LesebotAuf, LesebotZu);
     const QString markiert = rtfText.SelText();
     if (markiert.isEmpty()) {
-        SprechText = QStringLiteral("Du hast keinen Text markiert.");
-        Sprachausgabe();
+        Sprachausgabe(QStringLiteral("Du hast keinen Text markiert."));
         return;
     }
     const int s0 = rtfText.SelStart(), l0 = rtfText.SelLength();
@@ -79,8 +78,7 @@ void TextVorlesen(RichTextBox& rtfText, Bildfeld& cmdGliedern, const QPixmap& Le
         rtfText.setSelStart(wort.start);
         rtfText.setSelLength(wort.länge);
         rtfText.Refresh();
-        SprechText = wort.sprechtext;
-        Sprachausgabe();
+        Sprachausgabe(wort.sprechtext);
         aufSchweigenWarten(wort.sprechtext, beschäftigt);
     }
     if (nachher == NachDemVorlesen::HinterDieMarkierung)

@@ -6,6 +6,7 @@
 #include "frame/Programmende.h"
 #include "frame/Satzdatei.h"
 #include "frame/Tonausgabe.h"
+#include "frame/Uebungstabelle.h"
 #include "frame/mdlRegistry.h"
 #include "platform/Einstellungsspeicher.h"
 #include "platform/Temp.h"
@@ -101,7 +102,7 @@ protected:
         Kind.clear();
         TestÜbung::aktiviert = 0;
         Tonaufnahme::leeren();
-        Fensterregister::übung(1, [] { return new TestÜbung; });
+        Uebungsfenster::registrieren(Uebung::Schreiben, [] { return new TestÜbung; });
         Fensterregister::lehrkraftfenster([] { return new TestLehrkraft; });
         d.schreibe(QStringLiteral("Klassen\\2b\\Ben._"));
         kindAnlegen(QStringLiteral("1a"), QStringLiteral("Anna"),
@@ -257,13 +258,13 @@ TEST_F(HauptTest, VerschwundeneOrdnerZeigenNichts)
 
 TEST_F(HauptTest, UebungDieNichtAufgehtFuehrtZurMaschinenwahl)
 {
-    const std::vector<std::pair<const char*, Fensterregister::Lader>> lader = {
+    const std::vector<std::pair<const char*, Uebungsfenster::Lader>> lader = {
         {"kein Fenster", [] { return nullptr; }},
         {"Ausnahme", []() -> Bildschirm* { throw std::runtime_error("kaputt"); }},
     };
     for (const auto& [name, l] : lader) {
         SCOPED_TRACE(name);
-        Fensterregister::übung(1, l);
+        Uebungsfenster::registrieren(Uebung::Schreiben, l);
         Haupt* h = bisZumKind();
         h->imgÜbung_MouseDown(1);
         EXPECT_EQ(Temp::instanz().vorne(), h);
@@ -274,7 +275,7 @@ TEST_F(HauptTest, UebungDieNichtAufgehtFuehrtZurMaschinenwahl)
     }
 
     // A machine whose exercise is not part of the program opens nothing.
-    Fensterregister::übung(3, {});
+    Uebungsfenster::registrieren(Uebung::Nachspuren, {});
     Haupt* h = bisZumKind();
     Tonaufnahme::leeren();
     h->imgÜbung_MouseDown(3);

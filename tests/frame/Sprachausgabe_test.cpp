@@ -1,4 +1,3 @@
-#include "frame/Globals.h"
 #include "frame/Sprachausgabe.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,7 @@ namespace {
 
 struct Textfall {
     QString text;
-    QString danach;     // SprechText once Sprachausgabe has returned
+    QString danach;     // what the synthesiser is given
     bool gesprochen;
 };
 
@@ -34,9 +33,7 @@ TEST(Sprachausgabe, TextRules)
     for (const Textfall& f : fälle) {
         SCOPED_TRACE(f.text.toStdString());
         Sprachaufnahme::leeren();
-        SprechText = f.text;
-        Sprachausgabe();
-        EXPECT_EQ(SprechText, f.danach);
+        Sprachausgabe(f.text);
         if (f.gesprochen) {
             EXPECT_EQ(Sprachaufnahme::liste(), QStringList{f.danach});
             EXPECT_EQ(Sprachaufnahme::einstellungen(), std::vector<int>{70});
@@ -51,8 +48,7 @@ TEST(Sprachausgabe, EveryUtteranceGetsItsOwnSetting)
 {
     Sprachaufnahme::leeren();
     for (const char* t : {"eins", "\nnichts", "zwei", "drei"}) {
-        SprechText = QString::fromUtf8(t);
-        Sprachausgabe();
+        Sprachausgabe(QString::fromUtf8(t));
     }
     EXPECT_EQ(Sprachaufnahme::liste(), (QStringList{"eins", "zwei", "drei"}));
     EXPECT_EQ(Sprachaufnahme::einstellungen(), (std::vector<int>{70, 70, 70}));
@@ -63,12 +59,12 @@ TEST(Sprachausgabe, EveryUtteranceGetsItsOwnSetting)
 TEST(Sprachausgabe, SpeaksUntilEndedAndNeverAfter)
 {
     Sprachaufnahme::an(false);
-    SprechText = QStringLiteral("Hallo, schön, dass du da bist!");
-    Sprachausgabe();
+    const QString text = QStringLiteral("Hallo, schön, dass du da bist!");
+    Sprachausgabe(text);
     EXPECT_TRUE(SprichtNoch());
     SpracheBeenden();
     EXPECT_FALSE(SprichtNoch());
-    Sprachausgabe();
+    Sprachausgabe(text);
     EXPECT_FALSE(SprichtNoch());
     Sprachaufnahme::an(true);
 }

@@ -45,6 +45,12 @@ public:
     void Entladen(const QString& f) override { protokoll << "entladen " + f; offen.removeAll(f); }
     void WartenZeigen() override { protokoll << "warten"; }
     void WartenSchließen() override { protokoll << "fertig"; }
+    QStringList Neuladereihenfolge() const override
+    {
+        return {"einstAllgemein", "einstAnlautVgl", "einstBibumat", "einstCode", "einstDurchgliedern",
+                "einstLesen", "einstMemory", "einstNachspuren", "einstPad", "einstTexte",
+                "einstUnterscheiden", "einstVerwandeln1", "einstVerwandeln2", "einstMail"};
+    }
 };
 
 class KontenTest : public testing::Test {

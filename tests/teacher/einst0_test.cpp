@@ -6,8 +6,7 @@
 #include "platform/Meldung.h"
 #include "platform/Temp.h"
 #include "support/Testumgebung.h"
-#include "teacher/Einstellungsfenster.h"
-#include "teacher/FensterRegistrieren.h"
+#include "teacher/Einstellungstabelle.h"
 #include "teacher/einst0.h"
 
 #include <QAction>
@@ -37,7 +36,7 @@ struct Geladen {
 };
 std::vector<Geladen> gGeladen;
 
-class Probefenster : public QWidget {
+class Probefenster : public Einstellungsseite {
 public:
     explicit Probefenster(const QString& taste)
     {
@@ -55,9 +54,9 @@ protected:
         Meldung::testmodus();
         Meldung::vergessen();
         gGeladen.clear();
-        for (const char* t : {"Code", "Allgemein", "Memory"}) {
-            const QString taste = QString::fromLatin1(t);
-            Einstellungsfenster::registrieren(taste, [taste] { return new Probefenster(taste); });
+        for (const Einstellung e : {Einstellung::Code, Einstellung::Allgemein, Einstellung::Memory}) {
+            const QString taste = Zeile(e).taste;
+            Einstellungsfenster::ersetzen(e, [taste] { return new Probefenster(taste); });
         }
         Klasse = QStringLiteral("alt");
         Kind = QStringLiteral("alt");
@@ -71,8 +70,8 @@ protected:
         if (fenster)
             Temp::instanz().entladen(fenster);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (const char* t : {"Code", "Allgemein", "Memory"})
-            Einstellungsfenster::registrieren(QString::fromLatin1(t), {});
+        for (const Einstellung e : {Einstellung::Code, Einstellung::Allgemein, Einstellung::Memory})
+            Einstellungsfenster::ersetzen(e, {});
     }
 
     einstKonten* konten() { return fenster->Konten(); }
@@ -115,11 +114,11 @@ TEST_F(LehrkraftTest, WerkzeugleisteMitVierzehnTastenTooltipsUndBildern)
     for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(tasten[i]);
         EXPECT_EQ(aktionen[i]->data().toString(), QString::fromLatin1(tasten[i]));
-        EXPECT_EQ(aktionen[i]->toolTip(), Werkzeugtasten()[size_t(i)].tooltip);
+        EXPECT_EQ(aktionen[i]->toolTip(), Einstellungstabelle()[size_t(i)].tooltip);
         EXPECT_FALSE(aktionen[i]->toolTip().isEmpty());
         EXPECT_FALSE(aktionen[i]->icon().pixmap(48, 48).isNull());
     }
-    EXPECT_EQ(Werkzeugtasten()[8].tooltip, "Wörter schreiben");
+    EXPECT_EQ(Einstellungstabelle()[8].tooltip, "Wörter schreiben");
     EXPECT_EQ(fenster->Toolbar1->minimumHeight(), 60);
     EXPECT_EQ(fenster->Toolbar1->maximumHeight(), 60);
     EXPECT_LE(fenster->Toolbar1->sizeHint().width(), 800);
@@ -136,7 +135,7 @@ TEST_F(LehrkraftTest, TimerBlinktUndHältEinstellungsfensterZu)
     }
     // Without a child only the access-code key opens a window, and the
     // blinking leaves it open.
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Allgemein"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Allgemein);
     ASSERT_EQ(Meldung::gezeigt().size(), 1u);
     EXPECT_EQ(Meldung::gezeigt()[0].titel, "Keine Klasse bzw. kein Kind ausgewählt");
     EXPECT_EQ(Meldung::gezeigt()[0].symbol, Meldung::Symbol::Kritisch);
@@ -165,7 +164,7 @@ TEST_F(LehrkraftTest, TimerBlinktUndHältEinstellungsfensterZu)
     fenster->Timer1_Timer();
     EXPECT_FALSE(konten()->lblKind->isHidden());
     EXPECT_EQ(hintergrund(konten()->lblKind), QColor(0, 128, 0));
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Allgemein"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Allgemein);
     EXPECT_TRUE(offen("einstAllgemein"));
     EXPECT_FALSE(offen("einstCode"));
     EXPECT_FALSE(offen("einstWarten"));
@@ -174,17 +173,17 @@ TEST_F(LehrkraftTest, TimerBlinktUndHältEinstellungsfensterZu)
 
     // The child given up: the next tick closes the settings window, while a
     // freshly opened access-code window stays.
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Code"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Code);
     EXPECT_FALSE(offen("einstAllgemein"));
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Code"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Code);
     konten()->FileKind->setCurrentRow(0);
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Memory"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Memory);
     EXPECT_TRUE(offen("einstMemory"));
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Code"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Code);
     EXPECT_FALSE(offen("einstMemory"));
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Allgemein"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Allgemein);
     EXPECT_FALSE(offen("einstCode"));
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Code"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Code);
     konten()->cmdNeueKlasse_Click();
     EXPECT_TRUE(offen("einstCode"));
     fenster->Timer1_Timer();
@@ -197,7 +196,7 @@ TEST_F(LehrkraftTest, AnderesKindLädtDasOffeneFensterNeu)
     kindWählen(QStringLiteral("3a"), QStringLiteral("Anna"));
     ASSERT_TRUE(Freigaben().ÜbungsfreigabenSchreiben({}));
     kindWählen(QStringLiteral("3a"), QStringLiteral("Ben"));
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Allgemein"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Allgemein);
     ASSERT_EQ(gGeladen.size(), 1u);
     EXPECT_TRUE(gGeladen[0].freigabe);
     EXPECT_TRUE(gGeladen[0].wartenOffen);
@@ -211,7 +210,7 @@ TEST_F(LehrkraftTest, AnderesKindLädtDasOffeneFensterNeu)
     EXPECT_FALSE(offen("einstWarten"));
 
     // The same key again gives a freshly loaded window.
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Allgemein"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Allgemein);
     EXPECT_EQ(gGeladen.size(), 3u);
     EXPECT_TRUE(offen("einstAllgemein"));
 }
@@ -219,21 +218,20 @@ TEST_F(LehrkraftTest, AnderesKindLädtDasOffeneFensterNeu)
 TEST_F(LehrkraftTest, TasteOhneFensterÖffnetNichts)
 {
     kindWählen(QStringLiteral("3a"), QStringLiteral("Ben"));
-    Einstellungsfenster::registrieren(QStringLiteral("Texte"), {});
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Memory"));
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Texte"));
+    Einstellungsfenster::ersetzen(Einstellung::Texte, [] { return nullptr; });
+    fenster->Toolbar1_ButtonClick(Einstellung::Memory);
+    fenster->Toolbar1_ButtonClick(Einstellung::Texte);
     EXPECT_FALSE(offen("einstMemory"));
     EXPECT_FALSE(offen("einstTexte"));
     EXPECT_FALSE(offen("einstWarten"));
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Unbekannt"));
     EXPECT_TRUE(Meldung::gezeigt().empty());
-    FensterRegistrieren();
+    Einstellungsfenster::ersetzen(Einstellung::Texte, {});
 }
 
 TEST_F(LehrkraftTest, PadÖffnetDenTastaturEditor)
 {
     kindWählen(QStringLiteral("3a"), QStringLiteral("Ben"));
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Pad"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Pad);
     EXPECT_TRUE(offen("einstPad"));
     EXPECT_FALSE(offen("einstWarten"));
 }
@@ -241,7 +239,7 @@ TEST_F(LehrkraftTest, PadÖffnetDenTastaturEditor)
 TEST_F(LehrkraftTest, SchließenZeigtFrischenHauptbildschirm)
 {
     kindWählen(QStringLiteral("3a"), QStringLiteral("Ben"));
-    fenster->Toolbar1_ButtonClick(QStringLiteral("Allgemein"));
+    fenster->Toolbar1_ButtonClick(Einstellung::Allgemein);
     Hauptmodus = 1;
     fenster->MDIForm_Unload();
     EXPECT_EQ(Hauptmodus, 0);
