@@ -20,8 +20,8 @@ public:
     }
 
     // nullptr while the window is shown on its own.
-    Lehrkraftrahmen* rahmen() const { return m_rahmen; }
-    void rahmenSetzen(Lehrkraftrahmen* rahmen) { m_rahmen = rahmen; }
+    Lehrkraftrahmen* lehrkraftrahmen() const { return m_rahmen; }
+    void lehrkraftrahmenSetzen(Lehrkraftrahmen* rahmen) { m_rahmen = rahmen; }
 
 private:
     Lehrkraftrahmen* m_rahmen;

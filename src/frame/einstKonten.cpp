@@ -207,7 +207,7 @@ QString einstKonten::gewählteKlasse() const
     return eintrag && eintrag->isSelected() ? eintrag->text() : QString();
 }
 
-bool einstKonten::IsFormLoaded(const QString& fenster) const { return rahmen() && rahmen()->IsFormLoaded(fenster); }
+bool einstKonten::IsFormLoaded(const QString& fenster) const { return lehrkraftrahmen() && lehrkraftrahmen()->IsFormLoaded(fenster); }
 
 void einstKonten::Aktualisieren()
 {
@@ -332,14 +332,14 @@ void einstKonten::FileKind_Click()
     lblKind->setText(QStringLiteral("Kind: ") + Kind);
     if (parentWidget())
         parentWidget()->raise();
-    if (rahmen()) {
-        rahmen()->WartenZeigen();
-        for (const QString& fenster : rahmen()->Neuladereihenfolge())
-            if (rahmen()->IsFormLoaded(fenster)) {
-                rahmen()->Entladen(fenster);
-                rahmen()->Laden(fenster);
+    if (lehrkraftrahmen()) {
+        lehrkraftrahmen()->WartenZeigen();
+        for (const QString& fenster : lehrkraftrahmen()->Neuladereihenfolge())
+            if (lehrkraftrahmen()->IsFormLoaded(fenster)) {
+                lehrkraftrahmen()->Entladen(fenster);
+                lehrkraftrahmen()->Laden(fenster);
             }
-        rahmen()->WartenSchließen();
+        lehrkraftrahmen()->WartenSchließen();
     }
     setFocus();
 }

@@ -105,7 +105,7 @@ QPushButton* knopf(QWidget* eltern, const QString& text, int links, int oben, in
     return k;
 }
 
-QFrame* randlinie(QWidget* eltern, int links, int oben, int breite, int höhe)
+QFrame* rahmen(QWidget* eltern, int links, int oben, int breite, int höhe)
 {
     auto* f = new QFrame(eltern);
     f->setFrameShape(QFrame::Box);
@@ -154,7 +154,7 @@ einstPad::einstPad(QWidget* eltern) : Einstellungsseite(eltern)
     for (QWidget* d : lblGiftschrank)
         d->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    randlinie(this, 315, 3570, 2745, 2850);
+    rahmen(this, 315, 3570, 2745, 2850);
     Giftschrank = new Drückbild(this, [this] { Giftschrank_MouseDown(); });
     platzieren(Giftschrank, 525, 3780, 2325, 645);
     Giftschrank->setAlignment(Qt::AlignCenter);
@@ -164,7 +164,7 @@ einstPad::einstPad(QWidget* eltern) : Einstellungsseite(eltern)
     Giftschrank->setAutoFillBackground(true);
     gesichtSetzen(Gesicht::Neutral);
 
-    randlinie(this, 3150, 3570, 2745, 2850);
+    rahmen(this, 3150, 3570, 2745, 2850);
     auto* überschrift = fettLabel(this, QStringLiteral("Anlauttastatur auswählen:"));
     platzieren(überschrift, 3180, 3590, 2685, 180);
     FilePad = new QListWidget(this);
@@ -181,7 +181,7 @@ einstPad::einstPad(QWidget* eltern) : Einstellungsseite(eltern)
     connect(cmdPadLöschen, &QPushButton::clicked, this, &einstPad::cmdPadLöschen_Click);
     connect(cmdPadZuweisen, &QPushButton::clicked, this, &einstPad::cmdPadZuweisen_Click);
 
-    randlinie(this, 5985, 3570, 2745, 2850);
+    rahmen(this, 5985, 3570, 2745, 2850);
     cmdPadErzeugen = knopf(this, QStringLiteral("Neue Anlauttastatur\nerzeugen"), 6195, 3675, 2325, 645);
     connect(cmdPadErzeugen, &QPushButton::clicked, this, &einstPad::cmdPadErzeugen_Click);
     lblPad = fettLabel(this, QStringLiteral("Geben Sie einen Namen für eine neue Anlauttastatur ein:"));
@@ -444,11 +444,11 @@ void einstPad::padnameSpeichern(const QString& dateiname)
 void einstPad::wartenZeigen(bool an)
 {
     // Inside the teacher window its own wait window is used.
-    if (rahmen()) {
+    if (lehrkraftrahmen()) {
         if (an)
-            rahmen()->WartenZeigen();
+            lehrkraftrahmen()->WartenZeigen();
         else
-            rahmen()->WartenSchließen();
+            lehrkraftrahmen()->WartenSchließen();
         return;
     }
     if (!an) {

@@ -2,6 +2,7 @@
 
 #include "frame/Bildmaler.h"
 #include "frame/HauptBilder.h"
+#include "frame/Uebungstabelle.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -46,7 +47,7 @@ const QPixmap& Kreuz(int i)
 
 QPixmap Maschinenbild(int k, int breite, int höhe)
 {
-    const QPixmap maschine = HauptBilder::Maschine(k);
+    const QPixmap maschine = HauptBilder::Maschine(Zeile(static_cast<Uebung>(k)));
     return maschine.scaled(breite, höhe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 

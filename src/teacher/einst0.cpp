@@ -171,7 +171,7 @@ void einst0::Laden(const QString& fenster)
     Einstellungsseite* seite = zeile ? Einstellungsfenster::laden(zeile->schluessel) : nullptr;
     if (!seite)
         return; // not built yet: the key opens nothing
-    seite->rahmenSetzen(this);
+    seite->lehrkraftrahmenSetzen(this);
     if (seite->windowTitle().isEmpty())
         seite->setWindowTitle(zeile->tooltip);
     unterfenster(fenster, seite);

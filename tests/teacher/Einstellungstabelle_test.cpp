@@ -72,7 +72,7 @@ TEST_F(EinstellungsseiteTest, GeöffnetesFensterKenntDasLehrkraftfenster)
             a->trigger();
     Einstellungsfenster::ersetzen(Einstellung::Memory, {});
     ASSERT_NE(gebaut, nullptr);
-    EXPECT_EQ(gebaut->rahmen(), static_cast<Lehrkraftrahmen*>(&lehrkraft));
+    EXPECT_EQ(gebaut->lehrkraftrahmen(), static_cast<Lehrkraftrahmen*>(&lehrkraft));
     EXPECT_TRUE(lehrkraft.IsFormLoaded(QStringLiteral("einstMemory")));
     EXPECT_EQ(gebaut->windowTitle(), Zeile(Einstellung::Memory).tooltip);
 }
