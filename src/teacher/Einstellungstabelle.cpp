@@ -5,6 +5,7 @@
 #include "teacher/Vorlesefenster.h"
 #include "teacher/einstAllgemein.h"
 #include "teacher/einstCode.h"
+#include "teacher/einstVerwandeln2.h"
 
 #include <map>
 
@@ -35,7 +36,7 @@ const std::array<Einstellungszeile, Einstellungszahl>& Einstellungstabelle()
         {E::Verwandeln1, QStringLiteral("Verwandeln1"), QStringLiteral("Wörter verwandeln 1"),
          QStringLiteral("einstVerwandeln1"), true, 8, 12, {}},
         {E::Verwandeln2, QStringLiteral("Verwandeln2"), QStringLiteral("Wörter verwandeln 2"),
-         QStringLiteral("einstVerwandeln2"), true, 9, 13, {}},
+         QStringLiteral("einstVerwandeln2"), true, 9, 13, [] { return new einstVerwandeln2; }},
         {E::Mails, QStringLiteral("Mails"), QStringLiteral("E-Mails"), QStringLiteral("einstMail"), true, 10, 14,
          [] { return new einstMail; }},
         {E::Texte, QStringLiteral("Texte"), QStringLiteral("Geschichten schreiben"), QStringLiteral("einstTexte"),

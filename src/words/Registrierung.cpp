@@ -1,12 +1,14 @@
 #include "words/Registrierung.h"
 
 #include "frame/Uebungstabelle.h"
+#include "words/Verwandeln2.h"
 
 namespace kh {
 
 void WortuebungenRegistrieren()
 {
     // One line per exercise: Uebungsfenster::registrieren(Uebung::..., [] { return new ...; });
+    Uebungsfenster::registrieren(Uebung::Wortkette, [] { return new Verwandeln2; });
 }
 
 } // namespace kh
