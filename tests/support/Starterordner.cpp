@@ -3,6 +3,7 @@
 #include "frame/Globals.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -11,6 +12,7 @@ namespace {
 
 struct Bau {
     QTemporaryDir ordner;
+    QString vorgebaut; // written by the test run's fixture
     bool gebaut = false;
     QString fehler;
 };
@@ -28,6 +30,14 @@ void Starterordner::SetUpTestSuite()
     Bau& b = bau();
     if (b.gebaut || !b.fehler.isEmpty())
         return;
+    // Under ctest a fixture has written the folder once for the whole run.
+    b.vorgebaut = qEnvironmentVariable("KH_STARTERORDNER");
+    if (!b.vorgebaut.isEmpty()) {
+        b.gebaut = QFileInfo(b.vorgebaut).isDir();
+        if (!b.gebaut)
+            b.fehler = QStringLiteral("no starter folder at ") + b.vorgebaut;
+        return;
+    }
     QProcess p;
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kladdenhafen-daten"), {b.ordner.path()});
     b.gebaut = p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -35,7 +45,11 @@ void Starterordner::SetUpTestSuite()
         b.fehler = QStringLiteral("kladdenhafen-daten failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
 }
 
-QString Starterordner::pfad() { return bau().ordner.path() + QLatin1Char('/'); }
+QString Starterordner::pfad()
+{
+    const Bau& b = bau();
+    return (b.vorgebaut.isEmpty() ? b.ordner.path() : b.vorgebaut) + QLatin1Char('/');
+}
 
 void Starterordner::SetUp()
 {

@@ -4,9 +4,10 @@
 
 namespace kh {
 
-// A test suite on the complete starter data folder, written once per test
-// binary by the data builder that sits beside it; `Datenpfad` points at it
-// during each test.
+// A test suite on the complete starter data folder; `Datenpfad` points at
+// it during each test. Under ctest the folder is written once per run by the
+// fixture test `Starterordner_bauen`; a test binary started on its own
+// writes one for itself with the data builder that sits beside it.
 class Starterordner : public testing::Test {
 protected:
     static void SetUpTestSuite();
