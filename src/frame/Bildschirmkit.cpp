@@ -45,6 +45,15 @@ QFont Schrift(const QString& name, double punkt, bool fett, bool kursiv)
     return f;
 }
 
+void SchriftSetzen(QWidget* w, const QString& name, double punkt)
+{
+    QFont f = w->font();
+    f.setFamilies({name});
+    if (punkt > 0)
+        f.setPixelSize(punktInPixel(punkt));
+    w->setFont(f);
+}
+
 Bildfeld* Bildknopf(QWidget* eltern, const QRect& platz, const QPixmap& bild, std::function<void()> beimDrücken)
 {
     Bildfeld* b = bildfeld(eltern, platz, true);

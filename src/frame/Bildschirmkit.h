@@ -28,6 +28,10 @@ QRect Platz(const QRect& twipsRechteck);
 // A font of `punkt` points as a pixel size at 96 dpi.
 QFont Schrift(const QString& name, double punkt, bool fett = false, bool kursiv = false);
 
+// Puts font `name` on a control, keeping its style; `punkt` > 0 also sets
+// its size.
+void SchriftSetzen(QWidget* w, const QString& name, double punkt = 0);
+
 // A picture control that reacts on the mouse button going down, with the
 // program's pointer. The picture is given, or drawn by `maler` when it is
 // first shown (a screen need not draw what it keeps hidden).

@@ -43,7 +43,7 @@ struct HauptZustand {
 const QString Knopf = QStringLiteral("wav\\Knopf1.wav");
 const QString Dunkelblau = QStringLiteral("#1b4f8a");
 
-QFont arial(double punkt, bool fett = false) { return Schrift(QStringLiteral("Arial"), punkt, fett); }
+const QString Arial = QStringLiteral("Arial");
 
 QPushButton* knopf(QWidget* eltern, const QString& text, const QRect& ort, const QString& farbe, const QFont& f)
 {
@@ -67,7 +67,7 @@ QListWidget* liste(QWidget* eltern)
     auto* l = new QListWidget(eltern);
     l->setGeometry(150, 58, 240, 278);
     l->setCursor(Handzeiger());
-    l->setFont(arial(15, true));
+    l->setFont(Schrift(Arial, 15, true));
     l->setStyleSheet(QStringLiteral(
         "QListWidget { border: 3px solid #22313f; border-radius: 10px; background: #fffdf3; padding: 4px; }"
         "QListWidget::item { padding: 4px; color: #22313f; }"
@@ -109,12 +109,12 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
         m->hide();
         imgÜbung[k] = m;
     }
-    lblWarten = Etikett(frmÜbungen, Platz(210, 135, 7740, 735), QStringLiteral("Bitte warten!"), arial(36), Qt::AlignCenter);
+    lblWarten = Etikett(frmÜbungen, Platz(210, 135, 7740, 735), QStringLiteral("Bitte warten!"), Schrift(Arial, 36), Qt::AlignCenter);
     lblWarten->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); background: white;"));
     lblWarten->hide();
 
     frmCode = panel(QStringLiteral("Zugriff auf Lehrkraft-Modus"));
-    LblPin = Etikett(frmCode, Platz(1995, 2310, 3975, 1230), textPin(Zugangscode::Lieferwert), arial(9.75), Qt::AlignCenter);
+    LblPin = Etikett(frmCode, Platz(1995, 2310, 3975, 1230), textPin(Zugangscode::Lieferwert), Schrift(Arial, 9.75), Qt::AlignCenter);
     LblPin->setWordWrap(true);
     LblPin->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
     txtPin = new QLineEdit(frmCode);
@@ -123,43 +123,43 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
     txtPin->setEchoMode(QLineEdit::Password);
     txtPin->setAlignment(Qt::AlignCenter);
     // 36 points do not fit the box's 42 pixels; the largest size that does.
-    QFont pinSchrift = arial(36);
+    QFont pinSchrift = Schrift(Arial, 36);
     pinSchrift.setPixelSize(32);
     txtPin->setFont(pinSchrift);
     txtPin->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; border: 2px solid #22313f;"
                                          " border-radius: 6px; background: white; }"));
     txtPin->installEventFilter(this);
     cmdPinOk = knopf(frmCode, QStringLiteral("OK"), Platz(3165, 4305, 1800, 645), QStringLiteral("#c8c8c8"),
-                     arial(12, true));
+                     Schrift(Arial, 12, true));
     connect(cmdPinOk, &QPushButton::clicked, this, [this] { cmdPinOk_Click(); });
 
     frmInfo = panel(QString());
     auto* linie = new QWidget(frmInfo);
     linie->setGeometry(twips(420), twips(1680), twips(7665 - 420), 4);
     linie->setStyleSheet(QStringLiteral("background: #22313f;"));
-    QFont überschrift = arial(14.25, true);
+    QFont überschrift = Schrift(Arial, 14.25, true);
     überschrift.setUnderline(true);
     Etikett(frmInfo, QRect(twips(420), twips(1785), 200, 26), QStringLiteral("Programm:"), überschrift, Qt::AlignLeft | Qt::AlignTop)
         ->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
-    Etikett(frmInfo, QRect(twips(420), twips(2100), 300, 24), QStringLiteral("\"Kladdenhafen\", V" KH_VERSION), arial(12), Qt::AlignLeft | Qt::AlignTop);
+    Etikett(frmInfo, QRect(twips(420), twips(2100), 300, 24), QStringLiteral("\"Kladdenhafen\", V" KH_VERSION), Schrift(Arial, 12), Qt::AlignLeft | Qt::AlignTop);
     Etikett(frmInfo, QRect(twips(5505), twips(1785), 145, 26), QStringLiteral("Speechengine:"), überschrift, Qt::AlignRight | Qt::AlignTop)
         ->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
     Bild(frmInfo, Platz(5775, 2100, 1920, 2400), [] { return HauptBilder::Sprachmaschine(); })->setToolTip(QStringLiteral("espeak-ng"));
     cmdInfoOk = knopf(frmInfo, QStringLiteral("OK"), Platz(2565, 4725, 2790, 435), QStringLiteral("#c8c8c8"),
-                      arial(9.75));
+                      Schrift(Arial, 9.75));
     connect(cmdInfoOk, &QPushButton::clicked, this, [this] { cmdInfoOk_Click(); });
 
     frmEnde = panel(QStringLiteral("Wirklich beenden?"));
-    cmdJa = knopf(frmEnde, QStringLiteral("Ja"), Platz(2520, 3330, 1335, 1215), QStringLiteral("#00c000"), arial(18));
+    cmdJa = knopf(frmEnde, QStringLiteral("Ja"), Platz(2520, 3330, 1335, 1215), QStringLiteral("#00c000"), Schrift(Arial, 18));
     cmdNein =
-        knopf(frmEnde, QStringLiteral("Nein"), Platz(4440, 3330, 1335, 1215), QStringLiteral("#c00000"), arial(18));
+        knopf(frmEnde, QStringLiteral("Nein"), Platz(4440, 3330, 1335, 1215), QStringLiteral("#c00000"), Schrift(Arial, 18));
     connect(cmdJa, &QPushButton::clicked, this, [this] { cmdJa_Click(); });
     connect(cmdNein, &QPushButton::clicked, this, [this] { cmdNein_Click(); });
 
     Namen = Bildknopf(this, Platz(9180, 900, 1665, 2460), [] { return HauptBilder::Namen(); }, [this] { Namen_MouseDown(); });
     Namen->hide();
 
-    lblKind = Etikett(this, Platz(9870, 210, 2025, 330), QString(), arial(12), Qt::AlignCenter);
+    lblKind = Etikett(this, Platz(9870, 210, 2025, 330), QString(), Schrift(Arial, 12), Qt::AlignCenter);
 
     imgLehrkraft = Bildknopf(this, Platz(9345, 3930, 1320, 975), QPixmap(), [this] { imgLehrkraft_MouseDown(); });
     imgInfo = Bildknopf(this, Platz(9690, 6735, 1035, 975), QPixmap(), [this] { imgInfo_MouseDown(); });
@@ -193,7 +193,7 @@ QWidget* Haupt::panel(const QString& titel)
     farben.setColor(QPalette::Window, Qt::white);
     p->setPalette(farben);
     if (!titel.isEmpty())
-        Etikett(p, QRect(0, 8, p->width(), 40), titel, arial(18, true), Qt::AlignCenter)
+        Etikett(p, QRect(0, 8, p->width(), 40), titel, Schrift(Arial, 18, true), Qt::AlignCenter)
             ->setStyleSheet(QStringLiteral("color: %1;").arg(Dunkelblau));
     return p;
 }

@@ -1,5 +1,6 @@
 #include "frame/einstKonten.h"
 
+#include "frame/Bildschirmkit.h"
 #include "frame/Globals.h"
 #include "frame/Kinderkonto.h"
 #include "frame/Kontonamen.h"
@@ -20,29 +21,17 @@ namespace kh {
 namespace {
 
 const QString kMarke = QStringLiteral("._");
-
-QRect tw(int links, int oben, int breite, int höhe)
-{
-    return {twips(links), twips(oben), twips(breite), twips(höhe)};
-}
-
-QFont arial(double punkt, bool fett = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(punktInPixel(punkt));
-    f.setBold(fett);
-    return f;
-}
+const QString Arial = QStringLiteral("Arial");
 
 template <class T>
 T* control(QWidget* eltern, const QRect& ort, const QString& text = {})
 {
     auto* c = new T(eltern);
     c->setGeometry(ort);
-    c->setFont(arial(8.25));
+    c->setFont(Schrift(Arial, 8.25));
     if constexpr (std::is_same_v<T, QGroupBox>) {
         c->setTitle(text);
-        c->setFont(arial(8.25, true));
+        c->setFont(Schrift(Arial, 8.25, true));
         c->setAutoFillBackground(true); // an entry frame covers the buttons below it
     } else if constexpr (!std::is_same_v<T, QListWidget>) {
         c->setText(text);
@@ -52,10 +41,10 @@ T* control(QWidget* eltern, const QRect& ort, const QString& text = {})
 
 QLabel* statuslabel(QWidget* eltern, const QString& text)
 {
-    auto* l = control<QLabel>(eltern, tw(105, 840, 2325, 225), text);
+    auto* l = control<QLabel>(eltern, Platz(105, 840, 2325, 225), text);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(arial(8.25, true));
+    l->setFont(Schrift(Arial, 8.25, true));
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, QColor(128, 0, 0));
@@ -67,7 +56,7 @@ QLabel* statuslabel(QWidget* eltern, const QString& text)
 void bildchen(QWidget* eltern, const QString& datei)
 {
     auto* b = new QLabel(eltern);
-    b->setGeometry(tw(1890, 210, 510, 555));
+    b->setGeometry(Platz(1890, 210, 510, 555));
     b->setFrameShape(QFrame::Box);
     b->setAlignment(Qt::AlignCenter);
     b->setPixmap(QIcon(datei).pixmap(b->size() - QSize(4, 4)));
@@ -93,34 +82,34 @@ void einstKonten::aufbauen()
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(p);
 
-    Frame2 = control<QGroupBox>(this, tw(105, 0, 2535, 3795));
-    auto* label2 = control<QLabel>(Frame2, tw(105, 210, 1695, 330), QStringLiteral("Klassen"));
-    label2->setFont(arial(14.25));
+    Frame2 = control<QGroupBox>(this, Platz(105, 0, 2535, 3795));
+    auto* label2 = control<QLabel>(Frame2, Platz(105, 210, 1695, 330), QStringLiteral("Klassen"));
+    label2->setFont(Schrift(Arial, 14.25));
     bildchen(Frame2, QStringLiteral(":/lehrkraft/Klassen.svg"));
     lblKlasse = statuslabel(Frame2, KeineKlasse);
-    List1 = control<QListWidget>(Frame2, tw(105, 1050, 2325, 1740));
-    cmdNeueKlasse = control<QPushButton>(Frame2, tw(105, 2940, 1170, 750), QStringLiteral("Neue Klasse\nanlegen"));
+    List1 = control<QListWidget>(Frame2, Platz(105, 1050, 2325, 1740));
+    cmdNeueKlasse = control<QPushButton>(Frame2, Platz(105, 2940, 1170, 750), QStringLiteral("Neue Klasse\nanlegen"));
     cmdKlasseLöschen =
-        control<QPushButton>(Frame2, tw(1260, 2940, 1170, 750), QStringLiteral("Markierte\nKlasse löschen"));
-    frmNeueKlasse = control<QGroupBox>(Frame2, tw(105, 2835, 2325, 855), QStringLiteral("Neue Klasse anlegen"));
-    txtKlasse = control<QLineEdit>(frmNeueKlasse, tw(105, 315, 1590, 330));
+        control<QPushButton>(Frame2, Platz(1260, 2940, 1170, 750), QStringLiteral("Markierte\nKlasse löschen"));
+    frmNeueKlasse = control<QGroupBox>(Frame2, Platz(105, 2835, 2325, 855), QStringLiteral("Neue Klasse anlegen"));
+    txtKlasse = control<QLineEdit>(frmNeueKlasse, Platz(105, 315, 1590, 330));
     txtKlasse->setMaxLength(MaxKlassenname);
-    cmdOk = control<QPushButton>(frmNeueKlasse, tw(1680, 315, 540, 330), QStringLiteral("Ok"));
+    cmdOk = control<QPushButton>(frmNeueKlasse, Platz(1680, 315, 540, 330), QStringLiteral("Ok"));
     frmNeueKlasse->hide();
 
-    Frame1 = control<QGroupBox>(this, tw(105, 3780, 2535, 3795));
-    auto* label1 = control<QLabel>(Frame1, tw(105, 210, 1695, 435), QStringLiteral("Kinder"));
-    label1->setFont(arial(14.25));
+    Frame1 = control<QGroupBox>(this, Platz(105, 3780, 2535, 3795));
+    auto* label1 = control<QLabel>(Frame1, Platz(105, 210, 1695, 435), QStringLiteral("Kinder"));
+    label1->setFont(Schrift(Arial, 14.25));
     bildchen(Frame1, QStringLiteral(":/lehrkraft/Kinder.svg"));
     lblKind = statuslabel(Frame1, KeinKind);
-    FileKind = control<QListWidget>(Frame1, tw(105, 1050, 2325, 1770));
+    FileKind = control<QListWidget>(Frame1, Platz(105, 1050, 2325, 1770));
     cmdNeuesKind =
-        control<QPushButton>(Frame1, tw(105, 2940, 1170, 750), QStringLiteral("Neues\nKinderkonto\nanlegen"));
+        control<QPushButton>(Frame1, Platz(105, 2940, 1170, 750), QStringLiteral("Neues\nKinderkonto\nanlegen"));
     cmdKindLöschen =
-        control<QPushButton>(Frame1, tw(1260, 2940, 1170, 750), QStringLiteral("Markiertes\nKinderkonto\nlöschen"));
-    frmKind = control<QGroupBox>(Frame1, tw(105, 2835, 2325, 855), QStringLiteral("Neues Kinderkonto anlegen"));
-    txtKind = control<QLineEdit>(frmKind, tw(105, 315, 1515, 315));
-    cmdOkKind = control<QPushButton>(frmKind, tw(1680, 315, 585, 330), QStringLiteral("Ok"));
+        control<QPushButton>(Frame1, Platz(1260, 2940, 1170, 750), QStringLiteral("Markiertes\nKinderkonto\nlöschen"));
+    frmKind = control<QGroupBox>(Frame1, Platz(105, 2835, 2325, 855), QStringLiteral("Neues Kinderkonto anlegen"));
+    txtKind = control<QLineEdit>(frmKind, Platz(105, 315, 1515, 315));
+    cmdOkKind = control<QPushButton>(frmKind, Platz(1680, 315, 585, 330), QStringLiteral("Ok"));
     frmKind->hide();
     Frame1->hide();
 

@@ -1,7 +1,9 @@
 #include "frame/frmPfad.h"
 
+#include "frame/Bildschirmkit.h"
 #include "frame/Globals.h"
 #include "frame/Pfadwahl.h"
+#include "frame/Programmende.h"
 #include "frame/Startpruefung.h"
 #include "frame/mdlRegistry.h"
 #include "platform/Meldung.h"
@@ -25,21 +27,13 @@ namespace kh {
 namespace {
 
 frmPfad::Ordnerwahl gOrdnerwahl;
-frmPfad::Programmende gProgrammende;
 
-QFont arial(double punkte, bool fett = false, bool kursiv = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(punktInPixel(punkte));
-    f.setBold(fett);
-    f.setItalic(kursiv);
-    return f;
-}
+const QString Arial = QStringLiteral("Arial");
 
 QPushButton* bildknopf(const QString& text, QWidget* eltern)
 {
     auto* k = new QPushButton(text, eltern);
-    k->setFont(arial(8.25, true));
+    k->setFont(Schrift(Arial, 8.25, true));
     k->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid gray; }"
                                     "QPushButton:pressed { background: #e0e0e0; }"));
     return k;
@@ -59,7 +53,7 @@ QLabel* text(const QString& inhalt, const QRect& ort, QWidget* eltern)
 QLabel* überschrift(const QString& inhalt, QPoint ort, QWidget* eltern)
 {
     auto* l = text(inhalt, QRect(ort, QSize(twips(8400), twips(315))), eltern);
-    QFont f = arial(12, true, true);
+    QFont f = Schrift(Arial, 12, true, true);
     f.setUnderline(true);
     l->setFont(f);
     return l;
@@ -93,7 +87,7 @@ frmPfad::frmPfad(QWidget* eltern)
 {
     setWindowTitle(Pfadwahl::TitelDatenablage);
     setFixedSize(twips(10920), twips(7140));
-    setFont(arial(8.25));
+    setFont(Schrift(Arial, 8.25));
 
     cmdApiPfad->setGeometry(twips(120), twips(105), twips(2205), twips(1275));
     überschrift(QStringLiteral("1. Möglichkeit: Datenablage auf diesem lokalen Computer"),
@@ -132,7 +126,7 @@ frmPfad::frmPfad(QWidget* eltern)
     lblPfadAktuell->setParent(frame2);
     lblPfadAktuell->setGeometry(twips(120), twips(420), twips(8640), twips(330));
     lblPfadAktuell->setTextFormat(Qt::PlainText);
-    lblPfadAktuell->setFont(arial(9.75, true, true));
+    lblPfadAktuell->setFont(Schrift(Arial, 9.75, true, true));
     lblPfadAktuell->setStyleSheet(
         QStringLiteral("QLabel { color: rgb(0,128,0); background: rgb(192,255,192); border: 1px solid gray; }"));
     cmdExplorer->setParent(frame2);
@@ -142,7 +136,7 @@ frmPfad::frmPfad(QWidget* eltern)
                           QRect(twips(120), twips(5640), twips(10680), twips(1200)), this);
     txtPfadNeu->setParent(frame1);
     txtPfadNeu->setGeometry(twips(120), twips(420), twips(8640), twips(315));
-    txtPfadNeu->setFont(arial(9.75, false, true));
+    txtPfadNeu->setFont(Schrift(Arial, 9.75, false, true));
     txtPfadNeu->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     cmdNeuerPfad->setParent(frame1);
     cmdNeuerPfad->setGeometry(twips(8880), twips(345), twips(1680), twips(480));
@@ -225,7 +219,7 @@ void frmPfad::OrdnerÜbernehmen(const QString& ordner)
     } else {
         melden(Pfadwahl::textHinweis(), Pfadwahl::TitelHinweis, Meldung::Symbol::Information);
     }
-    programmBeenden();
+    Programmende::beenden();
 }
 
 void frmPfad::Form_Deactivate(QWidget* neuAktiv)
@@ -269,16 +263,6 @@ bool frmPfad::eigenesFenster(const QWidget* w) const
     return false;
 }
 
-void frmPfad::programmBeenden()
-{
-    if (gProgrammende)
-        gProgrammende();
-    else
-        QCoreApplication::exit(0);
-}
-
 void frmPfad::ordnerwahlSetzen(Ordnerwahl wahl) { gOrdnerwahl = std::move(wahl); }
-
-void frmPfad::programmendeSetzen(Programmende ende) { gProgrammende = std::move(ende); }
 
 } // namespace kh

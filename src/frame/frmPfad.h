@@ -39,9 +39,6 @@ public:
     // The folder picker; empty restores the system's dialog.
     using Ordnerwahl = std::function<QString(QWidget* eltern, const QString& titel)>;
     static void ordnerwahlSetzen(Ordnerwahl wahl);
-    // Ends the program; empty restores QCoreApplication::exit.
-    using Programmende = std::function<void()>;
-    static void programmendeSetzen(Programmende ende);
 
     QPushButton* const cmdApiPfad;
     QPushButton* const cmdBrowse;
@@ -57,7 +54,6 @@ private:
     void fensterwechsel(QWindow* fenster);
     void melden(const QString& text, const QString& titel, Meldung::Symbol symbol);
     bool eigenesFenster(const QWidget* w) const;
-    void programmBeenden();
 
     int m_eigeneFenster = 0; // picker or message box of this dialog open
 };

@@ -1,6 +1,7 @@
 #include "pad/Schreibpad.h"
 
 #include "frame/Bildfeld.h"
+#include "frame/Bildschirmkit.h"
 #include "frame/Tonausgabe.h"
 #include "pad/Schreibpadbilder.h"
 #include "pad/Tastenblitz.h"
@@ -14,14 +15,9 @@
 namespace kh {
 namespace {
 
-QRect px(const QRect& t)
-{
-    return {twips(t.x()), twips(t.y()), twips(t.width()), twips(t.height())};
-}
-
 QFrame* rahmen(QWidget* eltern, const QRect& twipsPlatz, QColor farbe)
 {
-    return Farbrahmen(eltern, px(twipsPlatz), farbe);
+    return Farbrahmen(eltern, Platz(twipsPlatz), farbe);
 }
 
 } // namespace
@@ -43,20 +39,19 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
     namespace B = Schreibpadbilder;
     frmPad = rahmen(fenster, QRect(padOrt, QSize(11310, 4020)), QColor(40, 90, 200));
     Image1 = new QLabel(frmPad);
-    Image1->setGeometry(px({0, 0, 11310, 4050}));
+    Image1->setGeometry(Platz({0, 0, 11310, 4050}));
     Image1->setPixmap(B::Hintergrund());
 
     for (int i = 0; i < Schreibtastenzahl; ++i) {
         auto* t = new Bildfeld(frmPad);
-        t->setGeometry(px(B::Tastenplatz(i)));
+        t->setGeometry(Platz(B::Tastenplatz(i)));
         connect(t, &Bildfeld::MouseDown, this, [this, i] { Taste_MouseDown(i); });
         Taste.append(t);
     }
-    QFont schrift;
-    schrift.setPointSizeF(14.25);
+    const QFont schrift = Schrift(QFont().family(), 14.25);
     for (int j = 0; j < Beschriftungszahl; ++j) {
         auto* l = new QLabel(frmPad);
-        l->setGeometry(px(B::Beschriftungsplatz(j)));
+        l->setGeometry(Platz(B::Beschriftungsplatz(j)));
         l->setAlignment(Qt::AlignCenter);
         l->setTextFormat(Qt::PlainText);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -65,7 +60,7 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
         LblBst.append(l);
     }
     PadGroß0 = new Bildfeld(frmPad);
-    PadGroß0->setGeometry(px({8340, 3435, 2880, 450}));
+    PadGroß0->setGeometry(Platz({8340, 3435, 2880, 450}));
     connect(PadGroß0, &Bildfeld::MouseDown, this, &Schreibpad::PadGroß_MouseDown);
     for (const QRect& r : {QRect(75, 2205, 3705, 1095), QRect(9765, 2205, 1425, 1140)}) {
         auto* deckel = rahmen(frmPad, r, QColor(40, 90, 200));
@@ -78,15 +73,15 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
 
     frmPad2 = rahmen(fenster, {10710, 3855, 1215, 1185}, QColor(250, 220, 60));
     Image2 = new QLabel(frmPad2);
-    Image2->setGeometry(px({-30, -15, 2595, 1215}));
-    Image2->setPixmap(B::Schalterbrett().scaled(px({0, 0, 1215, 1185}).size(), Qt::IgnoreAspectRatio,
+    Image2->setGeometry(Platz({-30, -15, 2595, 1215}));
+    Image2->setPixmap(B::Schalterbrett().scaled(Platz({0, 0, 1215, 1185}).size(), Qt::IgnoreAspectRatio,
                                                 Qt::SmoothTransformation));
     PadEinst0 = new Bildfeld(frmPad2);
-    PadEinst0->setGeometry(px({210, 630, 750, 255}));
+    PadEinst0->setGeometry(Platz({210, 630, 750, 255}));
     connect(PadEinst0, &Bildfeld::MouseDown, this, &Schreibpad::PadEinst_MouseDown);
 
     PadKnopf = new Bildfeld(fenster);
-    PadKnopf->setGeometry(px({11460, 6885, 465, 885}));
+    PadKnopf->setGeometry(Platz({11460, 6885, 465, 885}));
     connect(PadKnopf, &Bildfeld::MouseDown, this, &Schreibpad::PadKnopf_MouseDown);
 
     Startstellung();

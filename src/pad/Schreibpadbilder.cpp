@@ -1,6 +1,7 @@
 #include "pad/Schreibpadbilder.h"
 
 #include "frame/Bildmaler.h"
+#include "frame/Bildschirmkit.h"
 #include "pad/Schreibpadtexte.h"
 #include "platform/Twips.h"
 
@@ -28,11 +29,6 @@ const std::array<Reihe, 3>& reihen()
         {2565, 810, 9750, {29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 40}},
     }};
     return r;
-}
-
-QRect px(const QRect& t)
-{
-    return {twips(t.x()), twips(t.y()), twips(t.width()), twips(t.height())};
 }
 
 QPixmap leinwand(int breiteTwips, int höheTwips, QColor farbe)
@@ -101,7 +97,7 @@ QPixmap Hintergrund()
                                                  QColor(150, 80, 200)};
     for (int i = 0; i < Schreibtastenzahl; ++i) {
         // Frame line (3 px) centred 2 px outside the key: it ends within Rahmenrand.
-        const QRect r = px(Tastenplatz(i)).adjusted(-2, -2, 2, 2);
+        const QRect r = Platz(Tastenplatz(i)).adjusted(-2, -2, 2, 2);
         p.setPen(QPen(ränder[size_t(i % 4)], 3));
         p.setBrush(Qt::white);
         p.drawRoundedRect(r, 4, 4);
@@ -112,17 +108,17 @@ QPixmap Hintergrund()
     p.setFont(f);
     p.setPen(Qt::black);
     for (int i : {43, 44, 45})
-        p.drawText(px(Tastenplatz(i)), Qt::AlignCenter, Tastentext(i, Großstellung::Klein));
+        p.drawText(Platz(Tastenplatz(i)), Qt::AlignCenter, Tastentext(i, Großstellung::Klein));
     // New line: an arrow down and to the left.
-    const QRect z = px(Tastenplatz(ZeilenTaste));
+    const QRect z = Platz(Tastenplatz(ZeilenTaste));
     p.setPen(QPen(Qt::black, 3));
     const QPointF oben(z.center().x() + 10, z.top() + 8), knick(z.center().x() + 10, z.bottom() - 10),
         spitze(z.left() + 12, z.bottom() - 10);
     p.drawPolyline(std::array<QPointF, 3>{oben, knick, spitze}.data(), 3);
     p.drawLine(spitze, spitze + QPointF(7, -6));
     p.drawLine(spitze, spitze + QPointF(7, 6));
-    radierer(p, px(Tastenplatz(LöschenLinks)), true);
-    radierer(p, px(Tastenplatz(LöschenRechts)), false);
+    radierer(p, Platz(Tastenplatz(LöschenLinks)), true);
+    radierer(p, Platz(Tastenplatz(LöschenRechts)), false);
     return bild;
 }
 

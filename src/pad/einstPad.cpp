@@ -1,5 +1,6 @@
 #include "pad/einstPad.h"
 
+#include "frame/Bildschirmkit.h"
 #include "frame/Globals.h"
 #include "frame/Lehrkraftrahmen.h"
 #include "frame/Tonausgabe.h"
@@ -88,20 +89,13 @@ private:
     std::function<void()> m_gedrückt;
 };
 
-void platzieren(QWidget* w, int links, int oben, int breite, int höhe)
-{
-    w->setGeometry(twips(links), twips(oben), twips(breite), twips(höhe));
-}
-
 QPushButton* knopf(QWidget* eltern, const QString& text, int links, int oben, int breite, int höhe)
 {
     // A push button does not wrap: the captions carry their line breaks.
     auto* k = new QPushButton(text, eltern);
-    platzieren(k, links, oben, breite, höhe);
+    k->setGeometry(Platz(links, oben, breite, höhe));
     k->setCursor(Qt::PointingHandCursor);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(punktInPixel(8.25));
-    k->setFont(f);
+    k->setFont(Schrift(QStringLiteral("Arial"), 8.25));
     return k;
 }
 
@@ -109,7 +103,7 @@ QFrame* rahmen(QWidget* eltern, int links, int oben, int breite, int höhe)
 {
     auto* f = new QFrame(eltern);
     f->setFrameShape(QFrame::Box);
-    platzieren(f, links, oben, breite, höhe);
+    f->setGeometry(Platz(links, oben, breite, höhe));
     return f;
 }
 
@@ -119,10 +113,7 @@ QLabel* fettLabel(QWidget* eltern, const QString& text)
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(punktInPixel(8.25));
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(Schrift(QStringLiteral("Arial"), 8.25, true));
     return l;
 }
 
@@ -138,25 +129,24 @@ einstPad::einstPad(QWidget* eltern) : Einstellungsseite(eltern)
     setPalette(pal);
 
     Image1 = new QLabel(this);
-    platzieren(Image1, 105, 210, 8790, 3120);
+    Image1->setGeometry(Platz(105, 210, 8790, 3120));
     Image1->setPixmap(Tastaturbrett(QPoint(105, 210), QSize(8790, 3120)));
 
     for (int i = 0; i < Tastenzahl; ++i) {
         auto* t = new Drückbild(this, [this, i] { Taste_MouseDown(i); });
-        t->setGeometry(QRect(twips(Tastenplatz(i + 1).left()), twips(Tastenplatz(i + 1).top()), twips(540),
-                             twips(540)));
+        t->setGeometry(Platz(Tastenplatz(i + 1).left(), Tastenplatz(i + 1).top(), 540, 540));
         t->setScaledContents(true);
         Taste << t;
     }
     lblGiftschrank << new Schraffur(this) << new Schraffur(this);
-    platzieren(lblGiftschrank[0], 735, 2220, 2325, 1005);
-    platzieren(lblGiftschrank[1], 7680, 2235, 570, 990);
+    lblGiftschrank[0]->setGeometry(Platz(735, 2220, 2325, 1005));
+    lblGiftschrank[1]->setGeometry(Platz(7680, 2235, 570, 990));
     for (QWidget* d : lblGiftschrank)
         d->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     rahmen(this, 315, 3570, 2745, 2850);
     Giftschrank = new Drückbild(this, [this] { Giftschrank_MouseDown(); });
-    platzieren(Giftschrank, 525, 3780, 2325, 645);
+    Giftschrank->setGeometry(Platz(525, 3780, 2325, 645));
     Giftschrank->setAlignment(Qt::AlignCenter);
     Giftschrank->setWordWrap(true);
     Giftschrank->setFrameShape(QFrame::Panel);
@@ -166,9 +156,9 @@ einstPad::einstPad(QWidget* eltern) : Einstellungsseite(eltern)
 
     rahmen(this, 3150, 3570, 2745, 2850);
     auto* überschrift = fettLabel(this, QStringLiteral("Anlauttastatur auswählen:"));
-    platzieren(überschrift, 3180, 3590, 2685, 180);
+    überschrift->setGeometry(Platz(3180, 3590, 2685, 180));
     FilePad = new QListWidget(this);
-    platzieren(FilePad, 3360, 3780, 2325, 1260);
+    FilePad->setGeometry(Platz(3360, 3780, 2325, 1260));
     FilePad->setCursor(Qt::PointingHandCursor);
     // An entry is chosen when it is selected: focus alone makes the first
     // row current without selecting it, and must not give it to the child.
@@ -185,9 +175,9 @@ einstPad::einstPad(QWidget* eltern) : Einstellungsseite(eltern)
     cmdPadErzeugen = knopf(this, QStringLiteral("Neue Anlauttastatur\nerzeugen"), 6195, 3675, 2325, 645);
     connect(cmdPadErzeugen, &QPushButton::clicked, this, &einstPad::cmdPadErzeugen_Click);
     lblPad = fettLabel(this, QStringLiteral("Geben Sie einen Namen für eine neue Anlauttastatur ein:"));
-    platzieren(lblPad, 6090, 5040, 2535, 435);
+    lblPad->setGeometry(Platz(6090, 5040, 2535, 435));
     txtPad = new QLineEdit(this);
-    platzieren(txtPad, 6195, 5460, 2325, 330);
+    txtPad->setGeometry(Platz(6195, 5460, 2325, 330));
     txtPad->installEventFilter(this);
     cmdPadOk = knopf(this, QStringLiteral("OK"), 6195, 5775, 2325, 540);
     connect(cmdPadOk, &QPushButton::clicked, this, &einstPad::cmdPadOk_Click);

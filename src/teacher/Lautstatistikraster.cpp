@@ -1,5 +1,6 @@
 #include "teacher/Lautstatistikraster.h"
 
+#include "frame/Bildschirmkit.h"
 #include "pad/Tasten.h"
 #include "platform/Twips.h"
 
@@ -14,18 +15,7 @@ constexpr int Oben = 570, Abstand = 240;  // first row, row distance
 constexpr int GruppenLinks[3] = {210, 2490, 4770};
 constexpr int Spalte = 720;               // name, solved, attempts side by side
 
-QRect platz(int links, int oben, int breite, int höhe)
-{
-    return {twips(links), twips(oben), twips(breite), twips(höhe)};
-}
-
-QFont arial(double punkt, bool fett)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(punktInPixel(punkt));
-    f.setBold(fett);
-    return f;
-}
+const QString Arial = QStringLiteral("Arial");
 
 } // namespace
 
@@ -35,7 +25,7 @@ Lautzelle::Lautzelle(QWidget* eltern, const QRect& platz, const QColor& farbe, c
     setGeometry(platz);
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::PlainText);
-    setFont(arial(8.25, fett));
+    setFont(Schrift(Arial, 8.25, fett));
     QPalette p = palette();
     p.setColor(QPalette::WindowText, schrift);
     setPalette(p);
@@ -68,8 +58,8 @@ Lautstatistikraster::Lautstatistikraster(QWidget* eltern) : QWidget(eltern)
         for (const auto& [text, versatz] : {std::pair{QStringLiteral("richtig gelöst"), Spalte},
                                             std::pair{QStringLiteral("Lösungs- versuche"), 2 * Spalte}}) {
             auto* kopf = new QLabel(text, this);
-            kopf->setGeometry(platz(links + versatz, 210, Breite, 375));
-            kopf->setFont(arial(6.75, false));
+            kopf->setGeometry(Platz(links + versatz, 210, Breite, 375));
+            kopf->setFont(Schrift(Arial, 6.75, false));
             kopf->setAlignment(Qt::AlignCenter);
             kopf->setWordWrap(true);
         }
@@ -78,20 +68,20 @@ Lautstatistikraster::Lautstatistikraster(QWidget* eltern) : QWidget(eltern)
         const int links = GruppenLinks[(s - 1) / Zeilen];
         const int oben = Oben + ((s - 1) % Zeilen) * Abstand;
         const size_t i = size_t(s - 1);
-        Name[i] = new Lautzelle(this, platz(links, oben, Breite, Höhe), weiß, schwarz, false);
+        Name[i] = new Lautzelle(this, Platz(links, oben, Breite, Höhe), weiß, schwarz, false);
         Name[i]->setText(Tastenname(TasteVonLaut(s)));
-        Gelöst[i] = new Lautzelle(this, platz(links + Spalte, oben, Breite, Höhe), Lautstatistikbild::Grau, weiß, true);
+        Gelöst[i] = new Lautzelle(this, Platz(links + Spalte, oben, Breite, Höhe), Lautstatistikbild::Grau, weiß, true);
         Versuche[i] =
-            new Lautzelle(this, platz(links + 2 * Spalte, oben, Breite, Höhe), Lautstatistikbild::Grau, weiß, true);
+            new Lautzelle(this, Platz(links + 2 * Spalte, oben, Breite, Höhe), Lautstatistikbild::Grau, weiß, true);
     }
     const std::pair<const char*, int> summen[] = {{"richtig gelöst insgesamt", 3690},
                                                   {"Durchschnittl. Anz. der Lösungsversuche", 3930}};
     for (const auto& [text, oben] : summen) {
-        auto* l = new Lautzelle(this, platz(210, oben, 5295, Höhe), weiß, schwarz, false);
+        auto* l = new Lautzelle(this, Platz(210, oben, 5295, Höhe), weiß, schwarz, false);
         l->setText(QString::fromUtf8(text));
     }
-    GesamtGelöst = new Lautzelle(this, platz(5490, 3690, 1455, Höhe), Lautstatistikbild::Grau, weiß, true);
-    GesamtMittel = new Lautzelle(this, platz(5490, 3930, 1455, Höhe), Lautstatistikbild::Grau, weiß, true);
+    GesamtGelöst = new Lautzelle(this, Platz(5490, 3690, 1455, Höhe), Lautstatistikbild::Grau, weiß, true);
+    GesamtMittel = new Lautzelle(this, Platz(5490, 3930, 1455, Höhe), Lautstatistikbild::Grau, weiß, true);
 }
 
 int Lautstatistikraster::höhe() { return twips(3930 + Höhe + 210); }

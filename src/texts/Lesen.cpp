@@ -23,8 +23,6 @@ namespace {
 
 constexpr int Geschichtenzahl = 10;
 
-QRect px(int x, int y, int b, int h) { return {twips(x), twips(y), twips(b), twips(h)}; }
-
 // Number records 1..17 of a child's settings, read without creating the
 // file: the gallery writes nothing, also not for a classmate whose file is
 // missing (then every record reads as empty, that is 0).
@@ -36,15 +34,6 @@ std::array<double, 18> Einstellungen(const QString& kind)
         for (int n = 1; n < int(werte.size()); ++n)
             werte[size_t(n)] = datei.ZahlLesen(n).wert();
     return werte;
-}
-
-void schriftSetzen(QWidget* w, const QString& schrift, int punkte)
-{
-    QFont f = w->font();
-    f.setFamilies({schrift});
-    if (punkte > 0)
-        f.setPixelSize(punktInPixel(punkte));
-    w->setFont(f);
 }
 
 } // namespace
@@ -62,21 +51,21 @@ Lesen::Lesen(QWidget* eltern) : Bildschirm(eltern)
     m_lesebotZu = Textbilder::Lesebot(false);
 
     FileKind = new QListWidget(this);
-    FileKind->setGeometry(px(9990, 2310, 1785, 4980));
+    FileKind->setGeometry(Platz(9990, 2310, 1785, 4980));
     FileKind->setStyleSheet(QStringLiteral("QListWidget { background: rgb(224,224,224); color: rgb(128,0,0); }"));
     for (const QString& kind : Kinderliste(Klasse))
         FileKind->addItem(kind + QStringLiteral("._"));
     connect(FileKind, &QListWidget::itemClicked, this, [this] { FileKind_Click(); });
 
     rtfText = new RichTextBox(this);
-    rtfText->setGeometry(px(360, 405, 9030, 5775));
+    rtfText->setGeometry(Platz(360, 405, 9030, 5775));
     // Only read here: nothing typed into a story could ever be kept.
     rtfText->setLocked(true);
 
     for (int k = 1; k <= Geschichtenzahl; ++k) {
         imgText[k] = new Bildfeld(this);
-        imgText[k]->setGeometry(k < Geschichtenzahl ? px(270 + 945 * (k - 1), 6855, 855, 1095)
-                                                    : px(8775, 6825, 855, 1095));
+        imgText[k]->setGeometry(k < Geschichtenzahl ? Platz(270 + 945 * (k - 1), 6855, 855, 1095)
+                                                    : Platz(8775, 6825, 855, 1095));
         imgText[k]->setBild(bilder::instanz().txt2(k));
         imgText[k]->hide();
         connect(imgText[k], &Bildfeld::Click, this, [this, k] { imgText_Click(k); });
@@ -90,17 +79,17 @@ Lesen::Lesen(QWidget* eltern) : Bildschirm(eltern)
     lblKind = new QLabel(this);
     lblKind->setTextFormat(Qt::PlainText);
     lblKind->setAlignment(Qt::AlignCenter);
-    lblKind->setGeometry(px(9870, 210, 1995, 330));
-    schriftSetzen(lblKind, lblKind->font().family(), 12);
+    lblKind->setGeometry(Platz(9870, 210, 1995, 330));
+    SchriftSetzen(lblKind, lblKind->font().family(), 12);
 
     cmdGliedern = new Bildfeld(this);
-    cmdGliedern->setGeometry(px(10290, 780, 1080, 1200));
+    cmdGliedern->setGeometry(Platz(10290, 780, 1080, 1200));
     cmdGliedern->setBild(m_lesebotAuf);
     cmdGliedern->hide();
     connect(cmdGliedern, &Bildfeld::MouseDown, this, &Lesen::cmdGliedern_MouseDown);
 
     imgende = new Bildfeld(this);
-    imgende->setGeometry(px(11250, 8010, 735, 990));
+    imgende->setGeometry(Platz(11250, 8010, 735, 990));
     connect(imgende, &Bildfeld::MouseDown, this, &Lesen::imgende_MouseDown);
 }
 
@@ -122,8 +111,8 @@ void Lesen::Form_Activate()
     lblKind->setText(Kind);
     const QString schrift = Schulschrift(eigene[Kindeinstellungen::Schriftart]);
     if (!schrift.isEmpty()) {
-        schriftSetzen(lblKind, schrift, 0);
-        schriftSetzen(FileKind, schrift, 0);
+        SchriftSetzen(lblKind, schrift, 0);
+        SchriftSetzen(FileKind, schrift, 0);
     }
     EigenesKind = Kind;
     if (FileKind->count() > 0) {

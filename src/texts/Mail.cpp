@@ -29,15 +29,6 @@ namespace {
 
 constexpr int Slots = Postkasten::Slots;
 
-QRect px(int x, int y, int b, int h) { return {twips(x), twips(y), twips(b), twips(h)}; }
-
-QFont schrift(const QString& name, double punkte)
-{
-    QFont f(name);
-    f.setPixelSize(punktInPixel(punkte));
-    return f;
-}
-
 QLabel* beschriftung(QWidget* eltern, const QRect& platz, const QString& text)
 {
     auto* l = new QLabel(text, eltern);
@@ -45,7 +36,7 @@ QLabel* beschriftung(QWidget* eltern, const QRect& platz, const QString& text)
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     l->setGeometry(platz);
-    l->setFont(schrift(QStringLiteral("KorvoN"), 21.75));
+    l->setFont(Schrift(QStringLiteral("KorvoN"), 21.75));
     l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     return l;
 }
@@ -89,8 +80,8 @@ Mail::Mail(QWidget* eltern) : Bildschirm(eltern)
     m_lesebotZu = Textbilder::Lesebot(false);
 
     rtfText = new RichTextBox(this);
-    rtfText->setGeometry(px(420, 735, 8970, 3810));
-    rtfText->setFont(schrift(QStringLiteral("Times New Roman"), 24.75));
+    rtfText->setGeometry(Platz(420, 735, 8970, 3810));
+    rtfText->setFont(Schrift(QStringLiteral("Times New Roman"), 24.75));
     rtfText->setFontName(QStringLiteral("Times New Roman"));
     rtfText->setBackColor(Empfangen);
     // No letter open: nothing typed now could be kept.
@@ -99,15 +90,15 @@ Mail::Mail(QWidget* eltern) : Bildschirm(eltern)
 
     lblAbsender = new QLabel(this);
     lblAbsender->setTextFormat(Qt::PlainText);
-    lblAbsender->setGeometry(px(420, 360, 8940, 315));
-    lblAbsender->setFont(schrift(QStringLiteral("KorvoN"), 14.25));
+    lblAbsender->setGeometry(Platz(420, 360, 8940, 315));
+    lblAbsender->setFont(Schrift(QStringLiteral("KorvoN"), 14.25));
     lblAbsender->setAutoFillBackground(true);
     lblAbsender->setStyleSheet(QStringLiteral("background: rgb(128,255,255); color: rgb(0,128,128);"));
 
-    imgText[0] = knopf(this, px(315, 5355, 1395, 1065), Mailbilder::EigenerBrief());
+    imgText[0] = knopf(this, Platz(315, 5355, 1395, 1065), Mailbilder::EigenerBrief());
     const int links[Slots] = {1995, 2745, 3585, 4425, 5280, 6105, 6945, 7785, 8625, 9450};
     for (int i = 1; i <= Slots; ++i) {
-        imgText[i] = knopf(this, px(links[i - 1], i == Slots ? 5340 : 5370, 1200, 990), Mailbilder::Umschlag(i));
+        imgText[i] = knopf(this, Platz(links[i - 1], i == Slots ? 5340 : 5370, 1200, 990), Mailbilder::Umschlag(i));
         imgText[i]->hide();
     }
     for (int i = 0; i <= Slots; ++i)
@@ -118,26 +109,26 @@ Mail::Mail(QWidget* eltern) : Bildschirm(eltern)
     imgKreis->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgKreis->hide();
 
-    cmdSend = knopf(this, px(9660, 1785, 1440, 1020), Mailbilder::Sendeknopf());
+    cmdSend = knopf(this, Platz(9660, 1785, 1440, 1020), Mailbilder::Sendeknopf());
     cmdSend->hide();
     connect(cmdSend, &Bildfeld::MouseDown, this, &Mail::cmdSend_MouseDown);
-    cmdMüll = knopf(this, px(9645, 2790, 1485, 1080), Mailbilder::Müllknopf());
+    cmdMüll = knopf(this, Platz(9645, 2790, 1485, 1080), Mailbilder::Müllknopf());
     connect(cmdMüll, &Bildfeld::MouseDown, this, &Mail::cmdMüll_MouseDown);
-    cmdGliedern = knopf(this, px(10050, 525, 1170, 1155), m_lesebotAuf);
+    cmdGliedern = knopf(this, Platz(10050, 525, 1170, 1155), m_lesebotAuf);
     cmdGliedern->hide();
     connect(cmdGliedern, &Bildfeld::MouseDown, this, &Mail::cmdGliedern_MouseDown);
     lblKind = new QLabel(this);
     lblKind->setTextFormat(Qt::PlainText);
     lblKind->setAlignment(Qt::AlignCenter);
-    lblKind->setGeometry(px(9870, 210, 2010, 330));
-    Print = knopf(this, px(10065, 7590, 480, 480), Textbilder::Druckknopf());
+    lblKind->setGeometry(Platz(9870, 210, 2010, 330));
+    Print = knopf(this, Platz(10065, 7590, 480, 480), Textbilder::Druckknopf());
     connect(Print, &Bildfeld::MouseDown, this, &Mail::Print_MouseDown);
     drucken = [](RichTextBox& box) { return box.Drucken(); };
-    imgHebel = knopf(this, px(10860, 5040, 1050, 1695), bilder::instanz().imgHebel(0));
+    imgHebel = knopf(this, Platz(10860, 5040, 1050, 1695), bilder::instanz().imgHebel(0));
     imgHebel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    imgNeu = knopf(this, px(11340, 4935, 615, 570), QPixmap());
+    imgNeu = knopf(this, Platz(11340, 4935, 615, 570), QPixmap());
     connect(imgNeu, &Bildfeld::MouseDown, this, &Mail::imgNeu_MouseDown);
-    imgende = knopf(this, px(11265, 8010, 735, 990), bilder::instanz().imgTür(0));
+    imgende = knopf(this, Platz(11265, 8010, 735, 990), bilder::instanz().imgTür(0));
     connect(imgende, &Bildfeld::MouseDown, this, &Mail::imgende_MouseDown);
 
     pad = new Schreibpad(this, QPoint(-30, 4920), rtfText);
@@ -161,41 +152,41 @@ Mail::~Mail() = default;
 
 void Mail::rahmenBauen()
 {
-    frmSend = Farbrahmen(this, px(345, 315, 9090, 4215), QColor(201, 165, 20));
-    knopf(frmSend, px(210, 210, 540, 525), Mailbilder::Kinder(3))->setAttribute(Qt::WA_TransparentForMouseEvents);
-    List1 = liste(frmSend, px(840, 315, 3060, 2430));
-    List1->setFont(schrift(QStringLiteral("KorvoN"), 14.25));
+    frmSend = Farbrahmen(this, Platz(345, 315, 9090, 4215), QColor(201, 165, 20));
+    knopf(frmSend, Platz(210, 210, 540, 525), Mailbilder::Kinder(3))->setAttribute(Qt::WA_TransparentForMouseEvents);
+    List1 = liste(frmSend, Platz(840, 315, 3060, 2430));
+    List1->setFont(Schrift(QStringLiteral("KorvoN"), 14.25));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    FileKind = liste(frmSend, px(5250, 315, 3060, 2430));
+    FileKind = liste(frmSend, Platz(5250, 315, 3060, 2430));
     connect(FileKind, &QListWidget::itemClicked, this, [this] { FileKind_Click(); });
-    knopf(frmSend, px(8400, 210, 540, 525), Mailbilder::Kinder(1))->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Frame1 = Farbrahmen(frmSend, px(210, 2940, 8625, 1170), QColor(173, 142, 48));
+    knopf(frmSend, Platz(8400, 210, 540, 525), Mailbilder::Kinder(1))->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Frame1 = Farbrahmen(frmSend, Platz(210, 2940, 8625, 1170), QColor(173, 142, 48));
     Frame1->show();
-    cmdDontSend = knopf(Frame1, px(105, 105, 1200, 990), Mailbilder::Abbrechen());
+    cmdDontSend = knopf(Frame1, Platz(105, 105, 1200, 990), Mailbilder::Abbrechen());
     connect(cmdDontSend, &Bildfeld::MouseDown, this, &Mail::cmdDontSend_MouseDown);
     vorlageSend = {Mailbilder::Abschicken(0), Mailbilder::Abschicken(1)};
-    cmdSend2 = knopf(Frame1, px(7245, 105, 1200, 990), vorlageSend[0]);
+    cmdSend2 = knopf(Frame1, Platz(7245, 105, 1200, 990), vorlageSend[0]);
     connect(cmdSend2, &Bildfeld::MouseDown, this, &Mail::cmdSend2_MouseDown);
 
-    frmMeldung = Farbrahmen(frmSend, px(75, 75, 8940, 4050), QColor(173, 142, 48));
+    frmMeldung = Farbrahmen(frmSend, Platz(75, 75, 8940, 4050), QColor(173, 142, 48));
     vorlageLetter = {Mailbilder::Daumen(false), Mailbilder::Daumen(true)};
-    imgMeldung = knopf(frmMeldung, px(3885, 105, 1200, 990), vorlageLetter[1]);
+    imgMeldung = knopf(frmMeldung, Platz(3885, 105, 1200, 990), vorlageLetter[1]);
     imgMeldung->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblMeldung = beschriftung(frmMeldung, px(315, 1155, 8310, 960), QString());
-    cmdSendEnde = knopf(frmMeldung, px(3885, 2835, 1200, 990), Mailbilder::OkKnopf());
+    lblMeldung = beschriftung(frmMeldung, Platz(315, 1155, 8310, 960), QString());
+    cmdSendEnde = knopf(frmMeldung, Platz(3885, 2835, 1200, 990), Mailbilder::OkKnopf());
     connect(cmdSendEnde, &Bildfeld::MouseDown, this, &Mail::cmdSendEnde_MouseDown);
-    cmdMeldungEnde = knopf(frmMeldung, px(3885, 2835, 1200, 990), Mailbilder::OkKnopf());
+    cmdMeldungEnde = knopf(frmMeldung, Platz(3885, 2835, 1200, 990), Mailbilder::OkKnopf());
     connect(cmdMeldungEnde, &Bildfeld::MouseDown, this, &Mail::cmdMeldungEnde_MouseDown);
 
     // Above the recipient frame where they overlap.
-    frmLöschen = Farbrahmen(this, px(315, 315, 9150, 4260), QColor(173, 142, 48));
-    beschriftung(frmLöschen, px(315, 210, 8520, 435), QStringLiteral("Mail wirklich löschen?"));
-    cmdLöschenJa = knopf(frmLöschen, px(2940, 2100, 1200, 990), Mailbilder::Daumen(true));
+    frmLöschen = Farbrahmen(this, Platz(315, 315, 9150, 4260), QColor(173, 142, 48));
+    beschriftung(frmLöschen, Platz(315, 210, 8520, 435), QStringLiteral("Mail wirklich löschen?"));
+    cmdLöschenJa = knopf(frmLöschen, Platz(2940, 2100, 1200, 990), Mailbilder::Daumen(true));
     connect(cmdLöschenJa, &Bildfeld::MouseDown, this, &Mail::cmdLöschenJa_MouseDown);
-    cmdLöschenNein = knopf(frmLöschen, px(5145, 2100, 1200, 990), Mailbilder::Daumen(false));
+    cmdLöschenNein = knopf(frmLöschen, Platz(5145, 2100, 1200, 990), Mailbilder::Daumen(false));
     connect(cmdLöschenNein, &Bildfeld::MouseDown, this, &Mail::cmdLöschenNein_MouseDown);
-    beschriftung(frmLöschen, px(2730, 3150, 1695, 435), QStringLiteral("Ja"));
-    beschriftung(frmLöschen, px(4935, 3150, 1695, 435), QStringLiteral("Nein"));
+    beschriftung(frmLöschen, Platz(2730, 3150, 1695, 435), QStringLiteral("Ja"));
+    beschriftung(frmLöschen, Platz(4935, 3150, 1695, 435), QStringLiteral("Nein"));
 }
 
 QString Mail::schulschrift() const
@@ -221,7 +212,7 @@ void Mail::Form_Activate()
         const QString name = Schulschrift(e.Lesen(Kindeinstellungen::Schriftart));
         if (!name.isEmpty()) {
             pad->SchriftSetzen(name);
-            lblKind->setFont(schrift(name, 12));
+            lblKind->setFont(Schrift(name, 12));
         }
         cmdGliedern->setVisible(e.Lesen(Kindeinstellungen::LeserobotMail) == 1);
         schreibweise = e.Lesen(Kindeinstellungen::Schreibweise);

@@ -24,11 +24,6 @@ namespace {
 
 constexpr int Geschichtenzahl = 10;
 
-QRect px(int x, int y, int b, int h)
-{
-    return {twips(x), twips(y), twips(b), twips(h)};
-}
-
 // Full path of story slot k, empty when the child's names cannot make one.
 QString Geschichtenpfad(int k)
 {
@@ -49,7 +44,7 @@ Schreiben::Schreiben(QWidget* eltern) : Bildschirm(eltern)
     m_lesebotZu = Textbilder::Lesebot(false);
 
     rtfText = new RichTextBox(this);
-    rtfText->setGeometry(px(360, 315, 9075, 4230));
+    rtfText->setGeometry(Platz(360, 315, 9075, 4230));
     connect(rtfText, &RichTextBox::KeyPress, this, [this](int z) { rtfText_KeyPress(z); });
     rtfText2 = new RichTextBox(this);
     rtfText2->hide();
@@ -57,8 +52,9 @@ Schreiben::Schreiben(QWidget* eltern) : Bildschirm(eltern)
     lblUnlesbar->setTextFormat(Qt::PlainText);
     lblUnlesbar->setWordWrap(true);
     lblUnlesbar->setAlignment(Qt::AlignCenter);
-    lblUnlesbar->setGeometry(px(900, 1800, 8000, 1200));
-    lblUnlesbar->setStyleSheet(QStringLiteral("background: rgb(255,230,230); color: rgb(160,0,0); font-size: 16pt;"));
+    lblUnlesbar->setGeometry(Platz(900, 1800, 8000, 1200));
+    lblUnlesbar->setStyleSheet(QStringLiteral("background: rgb(255,230,230); color: rgb(160,0,0);"));
+    lblUnlesbar->setFont(Schrift(lblUnlesbar->font().family(), 16));
     lblUnlesbar->hide();
 
     imgKreis = new Bildfeld(this, false);
@@ -67,27 +63,27 @@ Schreiben::Schreiben(QWidget* eltern) : Bildschirm(eltern)
     imgKreis->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int k = 1; k <= Geschichtenzahl; ++k) {
         imgText[k] = new Bildfeld(this);
-        imgText[k]->setGeometry(px(540 + (k - 1) * 845, 5160, 855, 1095));
+        imgText[k]->setGeometry(Platz(540 + (k - 1) * 845, 5160, 855, 1095));
         connect(imgText[k], &Bildfeld::Click, this, [this, k] { imgText_Click(k); });
         imgPublizieren[k] = new Bildfeld(this);
-        imgPublizieren[k]->setGeometry(px(660 + (k - 1) * 840, 6240, 585, 330));
+        imgPublizieren[k]->setGeometry(Platz(660 + (k - 1) * 840, 6240, 585, 330));
         connect(imgPublizieren[k], &Bildfeld::MouseDown, this, [this, k] { imgPublizieren_MouseDown(k); });
     }
     lblKind = new QLabel(this);
     lblKind->setTextFormat(Qt::PlainText);
     lblKind->setAlignment(Qt::AlignCenter);
-    lblKind->setGeometry(px(9870, 210, 2010, 330));
+    lblKind->setGeometry(Platz(9870, 210, 2010, 330));
     imgende = new Bildfeld(this);
-    imgende->setGeometry(px(11265, 8010, 735, 990));
+    imgende->setGeometry(Platz(11265, 8010, 735, 990));
     connect(imgende, &Bildfeld::MouseDown, this, &Schreiben::imgende_MouseDown);
     cmdGliedern = new Bildfeld(this);
-    cmdGliedern->setGeometry(px(10800, 2430, 1080, 1200));
+    cmdGliedern->setGeometry(Platz(10800, 2430, 1080, 1200));
     cmdGliedern->setBild(m_lesebotAuf);
     cmdGliedern->hide();
     connect(cmdGliedern, &Bildfeld::MouseDown, this, &Schreiben::cmdGliedern_MouseDown);
 
     Print = new Bildfeld(this);
-    Print->setGeometry(px(10065, 7590, 480, 480));
+    Print->setGeometry(Platz(10065, 7590, 480, 480));
     Print->setBild(Textbilder::Druckknopf());
     connect(Print, &Bildfeld::MouseDown, this, &Schreiben::Print_MouseDown);
     drucken = [](RichTextBox& box) { return box.Drucken(); };
@@ -119,10 +115,7 @@ void Schreiben::Form_Activate()
     const QString schrift = schulschrift();
     if (!schrift.isEmpty()) {
         pad->SchriftSetzen(schrift);
-        QFont f = lblKind->font();
-        f.setFamilies({schrift});
-        f.setPointSize(12);
-        lblKind->setFont(f);
+        SchriftSetzen(lblKind, schrift, 12);
     }
     int aktuell = 1;
     int schreibweise = 1;

@@ -2,6 +2,7 @@
 #include "texts/Schreiben.h"
 
 #include "frame/Bildfeld.h"
+#include "frame/Bildschirmkit.h"
 #include "frame/Globals.h"
 #include "frame/Tonausgabe.h"
 #include "frame/bilder.h"
@@ -20,11 +21,6 @@
 
 namespace kh {
 namespace {
-
-QRect px(int x, int y, int b, int h)
-{
-    return {twips(x), twips(y), twips(b), twips(h)};
-}
 
 void knopf2(TonModus modus)
 {
@@ -46,20 +42,20 @@ QColor Schreiben::Farbe(int index)
 void Schreiben::paletteBauen()
 {
     cmdFormat[0] = new Bildfeld(this);
-    cmdFormat[0]->setGeometry(px(9660, 1350, 1050, 1020));
-    frmFormat = Farbrahmen(this, px(9705, 1200, 2325, 2520), QColor(255, 255, 192));
+    cmdFormat[0]->setGeometry(Platz(9660, 1350, 1050, 1020));
+    frmFormat = Farbrahmen(this, Platz(9705, 1200, 2325, 2520), QColor(255, 255, 192));
     auto* Image3 = new Bildfeld(frmFormat, false);
     Image3->setGeometry(0, 0, frmFormat->width(), frmFormat->height());
     Image3->setBild(Textbilder::Palette());
     cmdFormat[1] = new Bildfeld(frmFormat);
-    cmdFormat[1]->setGeometry(px(-45, 150, 1050, 1020));
+    cmdFormat[1]->setGeometry(Platz(-45, 150, 1050, 1020));
     for (int i : {0, 1}) {
         cmdFormat[size_t(i)]->setBild(Textbilder::Formatknopf());
         connect(cmdFormat[size_t(i)], &Bildfeld::MouseDown, this, [this, i] { cmdFormat_MouseDown(i); });
     }
     const auto taste = [this](int x, int y, const QString& art, void (Schreiben::*klick)()) {
         auto* t = new Bildfeld(frmFormat);
-        t->setGeometry(px(x, y, 435, 450));
+        t->setGeometry(Platz(x, y, 435, 450));
         umschalten(t, art, false);
         connect(t, &Bildfeld::Click, this, klick);
         return t;
@@ -75,7 +71,7 @@ void Schreiben::paletteBauen()
                                               QStringLiteral("groß")};
     for (int n = 1; n <= 3; ++n) {
         auto* t = new Bildfeld(frmFormat);
-        t->setGeometry(px(größen[size_t(n)].x(), größen[size_t(n)].y(), 435, 450));
+        t->setGeometry(Platz(größen[size_t(n)].x(), größen[size_t(n)].y(), 435, 450));
         umschalten(t, größenart[size_t(n)], false);
         connect(t, &Bildfeld::Click, this, [this, n] { cmdSchriftgröße_Click(n); });
         cmdSchriftgröße[size_t(n)] = t;
@@ -84,7 +80,7 @@ void Schreiben::paletteBauen()
                                             QPoint(1140, 405), QPoint(1140, 750), QPoint(975, 45)};
     for (int i = 1; i <= 6; ++i) {
         auto* t = new Bildfeld(frmFormat);
-        t->setGeometry(px(farborte[size_t(i)].x(), farborte[size_t(i)].y(), 405, 330));
+        t->setGeometry(Platz(farborte[size_t(i)].x(), farborte[size_t(i)].y(), 405, 330));
         connect(t, &Bildfeld::Click, this, [this, i] { cmdFarbe_Click(i); });
         cmdFarbe[size_t(i)] = t;
     }
@@ -94,27 +90,25 @@ void Schreiben::paletteBauen()
 void Schreiben::bilderrahmenBauen()
 {
     cmdBilder = new Bildfeld(this);
-    cmdBilder->setGeometry(px(9615, 3735, 1080, 1050));
+    cmdBilder->setGeometry(Platz(9615, 3735, 1080, 1050));
     cmdBilder->setBild(Textbilder::Bilderknopf());
     connect(cmdBilder, &Bildfeld::MouseDown, this, &Schreiben::cmdBilder_MouseDown);
-    frmBilder = Farbrahmen(this, px(345, 300, 9090, 4275), QColor(201, 165, 20));
+    frmBilder = Farbrahmen(this, Platz(345, 300, 9090, 4275), QColor(201, 165, 20));
     frmBilder->setMouseTracking(true);
     frmBilder->installEventFilter(this);
     Listbilder = new QListWidget(frmBilder);
-    Listbilder->setGeometry(px(210, 210, 3420, 3930));
-    QFont f(QStringLiteral("KorvoN"));
-    f.setPointSize(14);
-    Listbilder->setFont(f);
+    Listbilder->setGeometry(Platz(210, 210, 3420, 3930));
+    Listbilder->setFont(Schrift(QStringLiteral("KorvoN"), 14));
     connect(Listbilder, &QListWidget::currentRowChanged, this, [this](int zeile) {
         if (zeile >= 0)
             Listbilder_Click();
     });
     shpBild = new QFrame(frmBilder);
-    shpBild->setGeometry(px(4965, 1065, 3135, 2235));
+    shpBild->setGeometry(Platz(4965, 1065, 3135, 2235));
     shpBild->setStyleSheet(QStringLiteral("border: 6px solid white; background: transparent;"));
     shpBild->hide();
     Picture1 = new Bildfeld(frmBilder);
-    Picture1->setGeometry(px(5025, 1125, 3000, 2100));
+    Picture1->setGeometry(Platz(5025, 1125, 3000, 2100));
     Picture1->setAutoFillBackground(true);
     Picture1->setMouseTracking(true);
     Picture1->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "frame/Globals.h"
 #include "frame/Pfadwahl.h"
 #include "frame/Startpruefung.h"
+#include "frame/Programmende.h"
 #include "frame/frmPfad.h"
 #include "frame/frmStart.h"
 #include "frame/mdlRegistry.h"
@@ -41,12 +42,12 @@ protected:
         m_altXdg = qgetenv("XDG_CONFIG_DIRS");
         qputenv("XDG_CONFIG_DIRS", m_speicher.path().toLocal8Bit());
         Meldung::vergessen();
-        frmPfad::programmendeSetzen([this] { ++m_beendet; });
+        Programmende::umleiten([this] { ++m_beendet; });
         Datenpfad = QStringLiteral("/laufend/");
     }
     void TearDown() override
     {
-        frmPfad::programmendeSetzen({});
+        Programmende::umleiten({});
         frmPfad::ordnerwahlSetzen({});
         Meldung::testmodus();
         qputenv("XDG_CONFIG_DIRS", m_altXdg);
