@@ -3,6 +3,7 @@
 #include "frame/Fensterregister.h"
 #include "frame/Globals.h"
 #include "frame/Haupt.h"
+#include "frame/Kinderkonto.h"
 #include "frame/Programmende.h"
 #include "frame/Satzdatei.h"
 #include "frame/Tonausgabe.h"
@@ -11,7 +12,7 @@
 #include "platform/Einstellungsspeicher.h"
 #include "platform/Temp.h"
 #include "platform/Uhr.h"
-#include "support/Testumgebung.h"
+#include "support/Bildschirmtest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,33 +94,36 @@ bool gespielt(const QString& datei, TonModus modus = TonModus::Asynchron)
 
 const QString Knopf = QStringLiteral("wav\\Knopf1.wav");
 
-class HauptTest : public testing::Test {
+// Start-up's world: nobody picked yet.
+class HauptTest : public Bildschirmtest {
 protected:
     void SetUp() override
     {
+        Bildschirmtest::SetUp();
+        // Class 1a holds Anna alone here; 2b is made by hand below.
+        ASSERT_EQ(KontoLöschen(Klasse1, Kind2), Kontoergebnis::Erledigt);
         QFile::remove(Einstellungsspeicher::dateipfad());
         Klasse.clear();
         Kind.clear();
         TestÜbung::aktiviert = 0;
-        Tonaufnahme::leeren();
         Uebungsfenster::registrieren(Uebung::Schreiben, [] { return new TestÜbung; });
         Fensterregister::lehrkraftfenster([] { return new TestLehrkraft; });
-        d.schreibe(QStringLiteral("Klassen\\2b\\Ben._"));
+        daten.schreibe(QStringLiteral("Klassen\\2b\\Ben._"));
         kindAnlegen(QStringLiteral("1a"), QStringLiteral("Anna"),
                     {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1});
     }
     void TearDown() override
     {
         delete Haupt::geladen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Bildschirmtest::TearDown();
         Programmende::umleiten({});
         QFile::remove(Einstellungsspeicher::dateipfad());
     }
 
     void kindAnlegen(const QString& klasse, const QString& kind, const std::vector<Satzzahl>& freigaben)
     {
-        d.schreibe(QStringLiteral("Klassen\\%1\\%2._").arg(klasse, kind));
-        QDir().mkpath(d.absolut(Kinderordner(klasse, kind)));
+        daten.schreibe(QStringLiteral("Klassen\\%1\\%2._").arg(klasse, kind));
+        QDir().mkpath(daten.absolut(Kinderordner(klasse, kind)));
         Satzdatei s;
         ASSERT_TRUE(s.ÖffnenDaten(Kinderordner(klasse, kind) + kind + QStringLiteral(".lg0")));
         for (size_t k = 0; k < freigaben.size(); ++k)
@@ -144,15 +148,13 @@ protected:
         h->FileKind_Click();
         return h;
     }
-
-    TestDatenordner d;
 };
 
 } // namespace
 
 TEST_F(HauptTest, WegEinesKindesZurUebungUndZurueck)
 {
-    d.schreibe(QStringLiteral("Klassen\\Leer.rtf"), "{\\rtf1}");
+    daten.schreibe(QStringLiteral("Klassen\\Leer.rtf"), "{\\rtf1}");
     Haupt::zeigen();
     Haupt* h = Haupt::geladen();
     ASSERT_TRUE(h);
@@ -230,15 +232,15 @@ TEST_F(HauptTest, VerschwundeneOrdnerZeigenNichts)
     // The child's folder deleted on another machine: no machines, nothing
     // created, and the same after coming back from nowhere.
     Haupt* h = bisZumKind();
-    ASSERT_TRUE(QDir(d.absolut(Kinderordner())).removeRecursively());
+    ASSERT_TRUE(QDir(daten.absolut(Kinderordner())).removeRecursively());
     Hauptmodus = 1;
     h->Form_Activate();
     EXPECT_TRUE(sichtbareMaschinen(h).empty());
-    EXPECT_FALSE(QDir(d.absolut(Kinderordner())).exists());
+    EXPECT_FALSE(QDir(daten.absolut(Kinderordner())).exists());
 
     // A child without its Freigaben file: no machines.
-    QFile::remove(d.absolut(Kinderordner(QStringLiteral("2b"), QStringLiteral("Ben")) + "Ben.lg0"));
-    QDir().mkpath(d.absolut(Kinderordner(QStringLiteral("2b"), QStringLiteral("Ben"))));
+    QFile::remove(daten.absolut(Kinderordner(QStringLiteral("2b"), QStringLiteral("Ben")) + "Ben.lg0"));
+    QDir().mkpath(daten.absolut(Kinderordner(QStringLiteral("2b"), QStringLiteral("Ben"))));
     h->Namen_MouseDown();
     h->List1->setCurrentRow(1);
     h->List1_Click();
@@ -249,7 +251,7 @@ TEST_F(HauptTest, VerschwundeneOrdnerZeigenNichts)
 
     // The class folder deleted after the list was built: an empty child list.
     h->Namen_MouseDown();
-    ASSERT_TRUE(QDir(d.absolut(QStringLiteral("Klassen/1a"))).removeRecursively());
+    ASSERT_TRUE(QDir(daten.absolut(QStringLiteral("Klassen/1a"))).removeRecursively());
     h->List1->setCurrentRow(0);
     h->List1_Click();
     EXPECT_EQ(h->FileKind->count(), 0);

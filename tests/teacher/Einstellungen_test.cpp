@@ -1,11 +1,10 @@
 #include "frame/Bildfeld.h"
 #include "frame/Globals.h"
 #include "frame/Kinderdateien.h"
-#include "frame/Kinderkonto.h"
 #include "frame/Tonausgabe.h"
 #include "platform/Meldung.h"
 #include "platform/RichTextBox.h"
-#include "support/Testumgebung.h"
+#include "support/Bildschirmtest.h"
 #include "teacher/Lehrkraftbilder.h"
 #include "teacher/Vorlesefenster.h"
 #include "teacher/einstAllgemein.h"
@@ -20,22 +19,8 @@ using namespace kh;
 
 namespace {
 
-// A class with a child made the program's own way.
-class EinstellungenTest : public testing::Test {
+class EinstellungenTest : public Bildschirmtest {
 protected:
-    void SetUp() override
-    {
-        d.schreibe(QStringLiteral("Klassen/Leer.rtf"), "{\\rtf1 }");
-        Meldung::testmodus();
-        Meldung::vergessen();
-        Tonaufnahme::an(true);
-        Tonaufnahme::leeren();
-        ASSERT_EQ(KlasseAnlegen(QStringLiteral("1a")), Kontoergebnis::Erledigt);
-        ASSERT_EQ(KontoAnlegen(QStringLiteral("1a"), QStringLiteral("Lena")), Kontoergebnis::Erledigt);
-        Klasse = QStringLiteral("1a");
-        Kind = QStringLiteral("Lena");
-    }
-
     static double freigabe(int k) { return Freigaben().Zahl(k).wert(); }
     static double einstellung(int satz) { return Kindeinstellungen().Zahl(satz).wert(); }
     static void setzeFreigabe(int k, double v) { ASSERT_TRUE(Freigaben().ZahlSchreiben(k, Satzzahl::double_(v))); }
@@ -44,10 +29,8 @@ protected:
     static bool kreuz(const Bildfeld* b) { return b->bild().cacheKey() == Lehrkraftbilder::Kreuz(0).cacheKey(); }
     void geschichte(int k, const QByteArray& rtf)
     {
-        d.schreibe(Kinddatei(QStringLiteral("Text%1.rtf").arg(k)), rtf);
+        daten.schreibe(Kinddatei(QStringLiteral("Text%1.rtf").arg(k)), rtf);
     }
-
-    TestDatenordner d;
 };
 
 } // namespace
@@ -134,11 +117,11 @@ TEST_F(EinstellungenTest, AllgemeinMeldetEinenVerweigertenSchreibvorgang)
 {
     einstAllgemein w;
     // The child's folder gone (another machine deleted the account).
-    ASSERT_TRUE(QDir(d.absolut(Kinderordner())).removeRecursively());
+    ASSERT_TRUE(QDir(daten.absolut(Kinderordner())).removeRecursively());
     w.chkÜbung[4]->Click();
     ASSERT_EQ(Meldung::gezeigt().size(), 1u);
     EXPECT_EQ(Meldung::gezeigt()[0].text, einstAllgemein::TextNichtGespeichert);
-    EXPECT_FALSE(QDir(d.absolut(Kinderordner())).exists());
+    EXPECT_FALSE(QDir(daten.absolut(Kinderordner())).exists());
 }
 
 TEST_F(EinstellungenTest, VorleseschalterSchreibenNurIhrenSatz)
@@ -197,7 +180,7 @@ TEST_F(EinstellungenTest, GeschichtenNurLesendUndAufDerErstenGeschriebenen)
         QString text;
     };
     const std::vector<Fall> fälle = {
-        {"keine", {}, {}, 0, QStringLiteral("Lena hat keine Texte geschrieben.")},
+        {"keine", {}, {}, 0, Kind1 + QStringLiteral(" hat keine Texte geschrieben.")},
         {"nur Platz 3", {{3, "{\\rtf1 Der Hund}"}}, {3}, 3, QStringLiteral("Der Hund")},
         {"nur ein Bild", {{2, nurBild}}, {2}, 2, QString(QChar(0xFFFC))},
         {"unlesbar", {{4, QByteArray("\x00\x01 kein rtf", 10)}, {6, "{\\rtf1 Ball}"}}, {4, 6}, 4,
@@ -221,7 +204,7 @@ TEST_F(EinstellungenTest, GeschichtenNurLesendUndAufDerErstenGeschriebenen)
         EXPECT_TRUE(w.rtfText->Locked());
     }
     // Another slot picked: its story, the mark over it; nothing written.
-    const QString pfad = d.absolut(Kinddatei(QStringLiteral("Text4.rtf")));
+    const QString pfad = daten.absolut(Kinddatei(QStringLiteral("Text4.rtf")));
     const QDateTime vorher = QFileInfo(pfad).lastModified();
     einstTexte w;
     w.imgText[6]->Click();

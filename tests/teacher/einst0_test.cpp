@@ -5,7 +5,7 @@
 #include "frame/einstKonten.h"
 #include "platform/Meldung.h"
 #include "platform/Temp.h"
-#include "support/Testumgebung.h"
+#include "support/Bildschirmtest.h"
 #include "teacher/Einstellungstabelle.h"
 #include "teacher/einst0.h"
 
@@ -46,13 +46,11 @@ public:
     }
 };
 
-class LehrkraftTest : public testing::Test {
+class LehrkraftTest : public Bildschirmtest {
 protected:
     void SetUp() override
     {
-        d.schreibe(QStringLiteral("Klassen/Leer.rtf"), "{\\rtf1 }");
-        Meldung::testmodus();
-        Meldung::vergessen();
+        Bildschirmtest::SetUp();
         gGeladen.clear();
         for (const Einstellung e : {Einstellung::Code, Einstellung::Allgemein, Einstellung::Memory}) {
             const QString taste = Zeile(e).taste;
@@ -60,16 +58,13 @@ protected:
         }
         Klasse = QStringLiteral("alt");
         Kind = QStringLiteral("alt");
-        fenster = new einst0;
+        fenster = &oeffnen<einst0>();
         gFenster = fenster;
-        Temp::instanz().zeigen(fenster);
     }
     void TearDown() override
     {
         gFenster = nullptr;
-        if (fenster)
-            Temp::instanz().entladen(fenster);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Bildschirmtest::TearDown();
         for (const Einstellung e : {Einstellung::Code, Einstellung::Allgemein, Einstellung::Memory})
             Einstellungsfenster::ersetzen(e, {});
     }
@@ -87,7 +82,6 @@ protected:
     static QColor hintergrund(QLabel* l) { return l->palette().color(QPalette::Window); }
     bool offen(const char* f) { return fenster->IsFormLoaded(QString::fromLatin1(f)); }
 
-    TestDatenordner d;
     QPointer<einst0> fenster;
 };
 

@@ -3,7 +3,7 @@
 #include "frame/mdlRegistry.h"
 #include "platform/Einstellungsspeicher.h"
 #include "platform/Meldung.h"
-#include "support/Testumgebung.h"
+#include "support/Bildschirmtest.h"
 #include "teacher/einstCode.h"
 
 #include <QApplication>
@@ -15,15 +15,19 @@ using namespace kh;
 
 namespace {
 
-class CodeTest : public testing::Test {
+// The machine-wide settings file starts and ends missing.
+class CodeTest : public Bildschirmtest {
 protected:
     void SetUp() override
     {
+        Bildschirmtest::SetUp();
         QFile::remove(Einstellungsspeicher::dateipfad());
-        Meldung::testmodus();
-        Meldung::vergessen();
     }
-    void TearDown() override { QFile::remove(Einstellungsspeicher::dateipfad()); }
+    void TearDown() override
+    {
+        QFile::remove(Einstellungsspeicher::dateipfad());
+        Bildschirmtest::TearDown();
+    }
 
     // What the main screen's prompt does: read the code in force, compare.
     static bool promptNimmt(const QString& eingabe) { return Zugangscode::prüfen(eingabe, Zugangscode::inKraft()); }

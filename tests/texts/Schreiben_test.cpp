@@ -1,16 +1,14 @@
 #include "frame/Bildfeld.h"
 #include "frame/Globals.h"
 #include "frame/Kinderdateien.h"
-#include "frame/Kinderkonto.h"
 #include "frame/Sprachausgabe.h"
 #include "frame/Tonausgabe.h"
 #include "frame/bilder.h"
-#include "pad/Padhilfe.h"
 #include "pad/Schreibpad.h"
 #include "platform/Meldung.h"
 #include "platform/RichTextBox.h"
 #include "platform/Temp.h"
-#include "support/Testumgebung.h"
+#include "support/Bildschirmtest.h"
 #include "texts/Schreiben.h"
 #include "texts/Textbilder.h"
 
@@ -42,7 +40,6 @@ using namespace kh;
 
 namespace {
 
-const QByteArray LeerRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 \\par}";
 constexpr QChar Bildzeichen(0xFFFC);
 
 QByteArray pngBytes(QColor farbe)
@@ -61,29 +58,14 @@ bool gleich(const QPixmap& a, const QPixmap& b)
     return a.toImage() == b.toImage();
 }
 
-class SchreibenTest : public testing::Test {
+class SchreibenTest : public Bildschirmtest {
 protected:
-    void SetUp() override
-    {
-        o.schreibe(QStringLiteral("Klassen\\Leer.rtf"), LeerRtf);
-        padtest::layout(o, QStringLiteral("'Standard.pad"), 1);
-        ASSERT_EQ(KlasseAnlegen(QStringLiteral("1a")), Kontoergebnis::Erledigt);
-        ASSERT_EQ(KontoAnlegen(QStringLiteral("1a"), QStringLiteral("Mia")), Kontoergebnis::Erledigt);
-        Klasse = QStringLiteral("1a");
-        Kind = QStringLiteral("Mia");
-        Tonaufnahme::leeren();
-        Sprachaufnahme::leeren();
-        Meldung::vergessen();
-    }
-    void TearDown() override { delete s; }
 
     void satz(int n, int wert) { ASSERT_TRUE(Kindeinstellungen().Schreiben(n, wert)); }
 
     Schreiben& öffnen()
     {
-        delete s;
-        s = new Schreiben;
-        s->Form_Activate();
+        s = &oeffnen<Schreiben>();
         Tonaufnahme::leeren();
         return *s;
     }
@@ -95,7 +77,7 @@ protected:
         ASSERT_EQ(s->pad->Schalterstellung(), stellung);
     }
 
-    QString datei(int k) { return o.absolut(QStringLiteral("Klassen/1a/Mia/Text%1.rtf").arg(k)); }
+    QString datei(int k) { return daten.absolut(Kinddatei(QStringLiteral("Text%1.rtf").arg(k))); }
     QString gespeichert(int k)
     {
         RichTextBox b;
@@ -103,7 +85,6 @@ protected:
         return b.Text();
     }
 
-    TestDatenordner o;
     QPointer<Schreiben> s;
 };
 
@@ -286,12 +267,12 @@ TEST_F(SchreibenTest, FormateUndIhreRückmeldung)
 
 TEST_F(SchreibenTest, WortbildEinfügen)
 {
-    o.schreibe(QStringLiteral("bilder\\dg_amerika.gif"), pngBytes(Qt::blue));
-    o.schreibe(QStringLiteral("bilder\\DG_Haus.GIF"), pngBytes(Qt::red));
-    o.schreibe(QStringLiteral("bilder\\foto.png"), pngBytes(Qt::green));
-    o.schreibe(QStringLiteral("bilder\\dg_kaputt.gif"), "kein Bild");
-    o.schreibe(QStringLiteral("bilder\\dg_straße.gif"), pngBytes(Qt::yellow));
-    o.schreibe(QStringLiteral("bilder\\Titel.gif"), pngBytes(Qt::black));
+    daten.schreibe(QStringLiteral("bilder\\dg_amerika.gif"), pngBytes(Qt::blue));
+    daten.schreibe(QStringLiteral("bilder\\DG_Haus.GIF"), pngBytes(Qt::red));
+    daten.schreibe(QStringLiteral("bilder\\foto.png"), pngBytes(Qt::green));
+    daten.schreibe(QStringLiteral("bilder\\dg_kaputt.gif"), "kein Bild");
+    daten.schreibe(QStringLiteral("bilder\\dg_straße.gif"), pngBytes(Qt::yellow));
+    daten.schreibe(QStringLiteral("bilder\\Titel.gif"), pngBytes(Qt::black));
     öffnen();
     QStringList wörter;
     for (int i = 0; i < s->Listbilder->count(); ++i)
