@@ -1,19 +1,12 @@
 // Feeds arbitrary bytes to the RTF reader, then writes what it built and
 // reads that again: neither may crash, hang or leak, whatever the input,
 // and what we wrote must read back as the same story.
+#include "Fuzzstart.h"
 #include "platform/rtf/RtfLeser.h"
 #include "platform/rtf/RtfSchreiber.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdlib>
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t länge)
 {
