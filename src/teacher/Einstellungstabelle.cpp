@@ -5,6 +5,7 @@
 #include "teacher/Vorlesefenster.h"
 #include "teacher/einstAllgemein.h"
 #include "teacher/einstCode.h"
+#include "teacher/einstNachspuren.h"
 #include "teacher/einstVerwandeln2.h"
 
 #include <map>
@@ -26,7 +27,7 @@ const std::array<Einstellungszeile, Einstellungszahl>& Einstellungstabelle()
         {E::Bibumat, QStringLiteral("Bibumat"), QStringLiteral("Buchstaben lernen"), QStringLiteral("einstBibumat"),
          true, 12, 3, [] { return new einstBibumat; }},
         {E::Nachspuren, QStringLiteral("Nachspuren"), QStringLiteral("Buchstaben nachspuren"),
-         QStringLiteral("einstNachspuren"), true, 6, 8, {}},
+         QStringLiteral("einstNachspuren"), true, 6, 8, [] { return new einstNachspuren; }},
         {E::Unterscheiden, QStringLiteral("Unterscheiden"), QStringLiteral("Buchstaben unterscheiden"),
          QStringLiteral("einstUnterscheiden"), true, 7, 11, [] { return new einstUnterscheiden; }},
         {E::AnlautVgl, QStringLiteral("AnlautVgl"), QStringLiteral("Anlaute vergleichen"),

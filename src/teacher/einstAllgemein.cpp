@@ -4,6 +4,7 @@
 #include "frame/Bildfeld.h"
 #include "platform/Meldung.h"
 #include "teacher/Lehrkraftbilder.h"
+#include "teacher/Optionsrahmen.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -32,25 +33,6 @@ const Übungsplatz Plätze[12] = {
     {"E-Mail", 1155, 1995},
 };
 
-QGroupBox* rahmen(const QString& titel, const QRect& platz, QWidget* eltern)
-{
-    auto* g = new QGroupBox(titel, eltern);
-    g->setGeometry(platz);
-    g->setFont(Schrift(QStringLiteral("Arial"), 8.25, true));
-    return g;
-}
-
-// An option drawn as a push button: pressed in while selected.
-QPushButton* option(const QString& text, const QRect& platz, QGroupBox* rahmen, QButtonGroup* gruppe, int id)
-{
-    auto* b = new QPushButton(text, rahmen);
-    b->setGeometry(platz);
-    b->setCheckable(true);
-    b->setFont(Schrift(QStringLiteral("Arial"), 8.25));
-    gruppe->addButton(b, id);
-    return b;
-}
-
 } // namespace
 
 const QString einstAllgemein::TextNichtGespeichert =
@@ -68,7 +50,8 @@ einstAllgemein::einstAllgemein(QWidget* eltern) : Einstellungsseite(eltern)
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(p);
 
-    Frame1 = rahmen(QStringLiteral("Aktivierungen und Deaktivierungen der Übungen"), Platz(210, 210, 5055, 2955), this);
+    Frame1 = Optionsrahmen(QStringLiteral("Aktivierungen und Deaktivierungen der Übungen"),
+                           Platz(210, 210, 5055, 2955), this);
     for (int k = 1; k <= 11; ++k) {
         const Übungsplatz& pl = Plätze[k];
         auto* bild = new Bildfeld(Frame1, false);
@@ -83,17 +66,17 @@ einstAllgemein::einstAllgemein(QWidget* eltern) : Einstellungsseite(eltern)
         chkÜbung[size_t(k)] = schalter;
     }
 
-    Frame5 = rahmen(QStringLiteral("Buchstaben"), Platz(210, 3360, 2430, 1800), this);
+    Frame5 = Optionsrahmen(QStringLiteral("Buchstaben"), Platz(210, 3360, 2430, 1800), this);
     m_groß = new QButtonGroup(this);
-    optGroß[1] = option(QStringLiteral("Groß- und Kleinbuchstaben"), Platz(120, 300, 2190, 615), Frame5, m_groß, 1);
-    optGroß[2] = option(QStringLiteral("NUR GROßBUCHSTABEN"), Platz(120, 1020, 2190, 615), Frame5, m_groß, 2);
+    optGroß[1] = Option(QStringLiteral("Groß- und Kleinbuchstaben"), Platz(120, 300, 2190, 615), Frame5, m_groß, 1);
+    optGroß[2] = Option(QStringLiteral("NUR GROßBUCHSTABEN"), Platz(120, 1020, 2190, 615), Frame5, m_groß, 2);
     connect(m_groß, &QButtonGroup::idClicked, this, [this](int i) { optGroß_Click(i); });
 
-    Frame4 = rahmen(QStringLiteral("Schriftart"), Platz(2730, 3360, 2535, 1800), this);
+    Frame4 = Optionsrahmen(QStringLiteral("Schriftart"), Platz(2730, 3360, 2535, 1800), this);
     m_schrift = new QButtonGroup(this);
     const char* schriften[] = {"Druckschrift Nord", "Druckschrift Süd", "Druckschrift Bayern"};
     for (int i = 1; i <= 3; ++i)
-        optSchriftart[size_t(i)] = option(QString::fromUtf8(schriften[i - 1]),
+        optSchriftart[size_t(i)] = Option(QString::fromUtf8(schriften[i - 1]),
                                           Platz(120, 270 + (i - 1) * 495, 2295, 450), Frame4, m_schrift, i);
     connect(m_schrift, &QButtonGroup::idClicked, this, [this](int i) { optSchriftart_Click(i); });
 
