@@ -57,9 +57,10 @@ bool dateienSchreiben(const QString& ordner, const QString& kind, const QByteArr
         && lg(8, zahlen(70, 0)) && lg(9, zahlen(5, 0));
 }
 
+// Deleting works on listed names, which need only name their own entry.
 bool namenZulässig(const QString& klasse, const QString& kind)
 {
-    return Namensprüfung(klasse) == Namensfehler::Keiner && Namensprüfung(kind) == Namensfehler::Keiner;
+    return Pfadnamensprüfung(klasse) == Namensfehler::Keiner && Pfadnamensprüfung(kind) == Namensfehler::Keiner;
 }
 
 } // namespace
@@ -78,7 +79,7 @@ Kontoergebnis KlasseAnlegen(const QString& name)
 
 Kontoergebnis KlasseLöschen(const QString& name)
 {
-    if (Namensprüfung(name) != Namensfehler::Keiner)
+    if (Pfadnamensprüfung(name) != Namensfehler::Keiner)
         return Kontoergebnis::NameUnzulässig;
     if (HatKontomarken(name))
         return Kontoergebnis::HatKinder;
@@ -96,7 +97,8 @@ Kontoergebnis KlasseLöschen(const QString& name)
 
 Kontoergebnis KontoAnlegen(const QString& klasse, const QString& kind)
 {
-    if (Namensprüfung(klasse) != Namensfehler::Keiner || Kindnamensprüfung(klasse, kind) != Namensfehler::Keiner)
+    // The class exists already; only the child's name is new.
+    if (Pfadnamensprüfung(klasse) != Namensfehler::Keiner || Kindnamensprüfung(klasse, kind) != Namensfehler::Keiner)
         return Kontoergebnis::NameUnzulässig;
     const auto klassenordner = Datei(QStringLiteral("Klassen\\") + klasse);
     const auto marke = Datei(QStringLiteral("Klassen\\") + klasse + QLatin1Char('\\') + kind + QStringLiteral("._"));

@@ -75,6 +75,15 @@ Namensfehler Namensprüfung(const QString& name)
     return Namensfehler::Keiner;
 }
 
+Namensfehler Pfadnamensprüfung(const QString& name)
+{
+    if (name.isEmpty())
+        return Namensfehler::Leer;
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return Namensfehler::Punktname;
+    return Pfad::komponenteZulässig(name) ? Namensfehler::Keiner : Namensfehler::Zeichen;
+}
+
 Namensfehler Kindnamensprüfung(const QString& klasse, const QString& kind)
 {
     const Namensfehler f = Namensprüfung(kind);
@@ -146,7 +155,7 @@ QStringList Klassenliste()
 {
     QStringList klassen;
     for (const QString& d : einträge(QStringLiteral("Klassen"), QDir::Dirs))
-        if (Namensprüfung(d) == Namensfehler::Keiner)
+        if (Pfadnamensprüfung(d) == Namensfehler::Keiner)
             klassen << d;
     OhneFallSortieren(klassen);
     return klassen;
@@ -155,11 +164,11 @@ QStringList Klassenliste()
 QStringList Kinderliste(const QString& klasse)
 {
     QStringList kinder;
-    if (Namensprüfung(klasse) != Namensfehler::Keiner)
+    if (Pfadnamensprüfung(klasse) != Namensfehler::Keiner)
         return kinder;
     for (const QString& m : markenDateien(klasse)) {
         const QString name = m.chopped(kMarke.size());
-        if (Namensprüfung(name) == Namensfehler::Keiner)
+        if (Pfadnamensprüfung(name) == Namensfehler::Keiner)
             kinder << name;
     }
     OhneFallSortieren(kinder);

@@ -23,8 +23,13 @@ inline constexpr int MaxKlassenname = 12;
 // "Diese Mail ist von: <child> / Klasse: <class>" must fit one text record.
 inline constexpr int MaxNamenZusammen = 95;
 
-// The character rules, for a class or a child name.
+// The character rules, for a new class or child name.
 Namensfehler Namensprüfung(const QString& name);
+// The rule for a name that exists already (made by hand or by an older
+// version): it must name one entry of its folder and nothing beyond it.
+// Listing, choosing and deleting go by this rule; only new names by the one
+// above.
+Namensfehler Pfadnamensprüfung(const QString& name);
 // The character rules plus the length the sender line allows.
 Namensfehler Kindnamensprüfung(const QString& klasse, const QString& kind);
 
@@ -42,10 +47,10 @@ QString Absendertext(const QString& kind, const QString& klasse);
 // Sorts case-blind (ties by the exact spelling, so the order is stable).
 void OhneFallSortieren(QStringList& namen);
 
-// The classes: the sub-folders of "Klassen\" with acceptable names, sorted.
+// The classes: the sub-folders of "Klassen\" that a path can name, sorted.
 QStringList Klassenliste();
 // The children of a class: "*._" files of its folder, the name less "._",
-// acceptable names only, sorted.
+// names that a path can name, sorted.
 QStringList Kinderliste(const QString& klasse);
 // Whether the class folder holds any account marker, whatever its name.
 bool HatKontomarken(const QString& klasse);

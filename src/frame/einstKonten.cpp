@@ -5,6 +5,7 @@
 #include "frame/Kinderkonto.h"
 #include "frame/Kontonamen.h"
 #include "frame/Lehrkraftrahmen.h"
+#include "frame/Tippfilter.h"
 #include "platform/Meldung.h"
 #include "platform/Pfad.h"
 #include "platform/Twips.h"
@@ -148,9 +149,13 @@ bool einstKonten::eventFilter(QObject* objekt, QEvent* ereignis)
     }
     if (ereignis->type() != QEvent::KeyPress || (objekt != txtKind && objekt != txtKlasse))
         return QWidget::eventFilter(objekt, ereignis);
-    const QString text = static_cast<QKeyEvent*>(ereignis)->text();
-    if (text.isEmpty())
-        return false; // arrows, Delete and the like are no characters
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const QString text = taste->text();
+    // Arrows and the like carry no text; Delete, Escape and the editing
+    // shortcuts carry control characters but type nothing. Pasted text is
+    // filtered when it arrives.
+    if (text.isEmpty() || Bearbeitungstaste(*taste))
+        return false;
     auto* box = static_cast<QLineEdit*>(objekt);
     QString durch;
     for (const QChar c : text)
@@ -289,7 +294,7 @@ void einstKonten::cmdKlasseLöschen_Click()
     if (name.isEmpty())
         return;
     frmKind->hide();
-    if (nameAbgelehnt(name, Namensprüfung(name)))
+    if (nameAbgelehnt(name, Pfadnamensprüfung(name)))
         return;
     // Listed again now: another machine may have added a child meanwhile.
     if (HatKontomarken(name)) {
@@ -405,7 +410,7 @@ void einstKonten::cmdKindLöschen_Click()
         return;
     const QString name = eintrag->text().chopped(kMarke.size());
     const QString klasse = gewählteKlasse();
-    if (nameAbgelehnt(klasse, Namensprüfung(klasse)) || nameAbgelehnt(name, Namensprüfung(name)))
+    if (nameAbgelehnt(klasse, Pfadnamensprüfung(klasse)) || nameAbgelehnt(name, Pfadnamensprüfung(name)))
         return;
     if (Meldung::zeigen(this, QStringLiteral("Soll das Konto von '%1' wirklich gelöscht werden?").arg(name),
                         QStringLiteral("Kinderkonto löschen?"), Meldung::Symbol::Keins,

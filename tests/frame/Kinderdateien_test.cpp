@@ -3,6 +3,7 @@
 #include "support/Testumgebung.h"
 
 #include <QDir>
+#include <QFile>
 #include <cmath>
 
 using namespace kh;
@@ -70,27 +71,29 @@ TEST(Kontonamen, DasNamensfeldLässtNurDieListeDurch)
         EXPECT_EQ(KindzeichenFiltern(f.getippt), f.ergebnis) << f.getippt.toStdString();
 }
 
-TEST(Kontonamen, ListenOhneFallSortiertUndNurZulässigeNamen)
+TEST(Kontonamen, ListenZeigenAllesWasEinPfadBenennenKann)
 {
     TestDatenordner d;
-    for (const char* k : {"b", "A", "c", "a2", "3a ", "x\x01y"})
-        QDir().mkpath(d.absolut(QStringLiteral("Klassen/") + QString::fromLatin1(k)));
+    // Names made by hand or by an older version are listed too; only a name
+    // that a path would read as more than one entry is not.
+    for (const char* k : {"b", "A", "c", "a2", "3a ", "x\x01y", "p\\q"})
+        QDir().mkpath(d.absolut(QStringLiteral("Klassen")) + QLatin1Char('/') + QString::fromLatin1(k));
     d.schreibe(QStringLiteral("Klassen/keine-klasse.txt"));
-    EXPECT_EQ(Klassenliste(), (QStringList{"A", "a2", "b", "c"}));
+    EXPECT_EQ(Klassenliste(), (QStringList{"3a ", "A", "a2", "b", "c", "x\x01y"}));
 
-    for (const char* m : {"ben._", "Anna._", "carl._", "Anton._", "x\x02._", ".._", "notiz.txt"})
-        d.schreibe(QStringLiteral("Klassen/b/") + QString::fromLatin1(m));
+    for (const char* m : {"ben._", "Anna._", "carl._", "Anton._", "x\x02._", ".._", "._", "a\\b._", "notiz.txt"})
+        (void)QFile(d.absolut(QStringLiteral("Klassen/b")) + QLatin1Char('/') + QString::fromLatin1(m)).open(QIODevice::WriteOnly);
+    d.schreibe(QString::fromUtf8("Klassen/b/Ωmega._"));
     QDir().mkpath(d.absolut("Klassen/b/Ordner._"));
-    EXPECT_EQ(Kinderliste(QStringLiteral("B")), (QStringList{"Anna", "Anton", "ben", "carl"}));
+    EXPECT_EQ(Kinderliste(QStringLiteral("B")),
+              (QStringList{"Anna", "Anton", "ben", "carl", "x\x02", QString::fromUtf8("Ωmega")}));
+    EXPECT_EQ(VorhandenesKind(QStringLiteral("b"), QString::fromUtf8("ωMEGA")), QString::fromUtf8("Ωmega"));
+    EXPECT_EQ(Kinderliste(QStringLiteral("3a ")), QStringList{});
 
     // A folder with folders but no markers has no children.
     QDir().mkpath(d.absolut("Klassen/c/Zoe"));
     EXPECT_TRUE(Kinderliste(QStringLiteral("c")).isEmpty());
     EXPECT_FALSE(HatKontomarken(QStringLiteral("c")));
-    // A marker whose name is not taken still counts as a child of the class.
-    d.schreibe(QString::fromUtf8("Klassen/a2/Ωmega._"));
-    EXPECT_TRUE(Kinderliste(QStringLiteral("a2")).isEmpty());
-    EXPECT_TRUE(HatKontomarken(QStringLiteral("a2")));
 }
 
 namespace {

@@ -252,6 +252,44 @@ TEST_F(KontenTest, NamensfeldFiltertGetipptesUndEingefügtes)
     EXPECT_EQ(konten->txtKind->text(), "Max");
 }
 
+// A key as X11 delivers it, with the text it carries.
+static void drücken(QWidget* box, int taste, Qt::KeyboardModifiers mod, const QString& text)
+{
+    QKeyEvent e(QEvent::KeyPress, taste, mod, text);
+    QApplication::sendEvent(box, &e);
+}
+
+TEST_F(KontenTest, BearbeitungstastenWirkenInBeidenNamensfeldern)
+{
+    klasseAnlegen(QStringLiteral("3a"));
+    konten->cmdNeuesKind_Click();
+    for (QLineEdit* box : {konten->txtKind, konten->txtKlasse}) {
+        SCOPED_TRACE(box == konten->txtKind ? "txtKind" : "txtKlasse");
+        box->setText(QStringLiteral("Ben"));
+        box->setCursorPosition(0);
+        drücken(box, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        EXPECT_EQ(box->text(), "en");
+        drücken(box, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        EXPECT_EQ(box->text(), "en");
+
+        drücken(box, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        EXPECT_EQ(box->selectedText(), "en");
+        drücken(box, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+        EXPECT_EQ(QApplication::clipboard()->text(), "en");
+        drücken(box, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+        EXPECT_EQ(box->text(), "");
+        drücken(box, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        drücken(box, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        EXPECT_EQ(box->text(), "enen");
+    }
+    // Pasting through the shortcut still goes through the child-name filter.
+    konten->txtKind->clear();
+    QApplication::clipboard()->setText(QStringLiteral("../Mia"));
+    drücken(konten->txtKind, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    EXPECT_EQ(konten->txtKind->text(), "Mia");
+    EXPECT_TRUE(Meldung::gezeigt().empty());
+}
+
 TEST_F(KontenTest, UnzulässigeNamenWerdenAbgelehnt)
 {
     klasseAnlegen(QStringLiteral("3a"));
@@ -290,6 +328,50 @@ TEST_F(KontenTest, UnzulässigeNamenWerdenAbgelehnt)
     ASSERT_EQ(Meldung::gezeigt().size(), 1u);
     EXPECT_EQ(Meldung::gezeigt()[0].titel, "Name nicht zulässig");
     EXPECT_TRUE(vorhanden("Klassen/Leer.rtf"));
+}
+
+TEST_F(KontenTest, VonHandAngelegteKontenWerdenGelistetGewähltUndGelöscht)
+{
+    // A class and children whose names the new-name rules refuse, made by
+    // hand or by an older version, are still the teacher's to see and clear.
+    const QString klasse = QStringLiteral("3a ");
+    const QString zoe = QString::fromUtf8("Zoë.");
+    d.schreibe(QStringLiteral("Klassen/3a /") + zoe + QStringLiteral("._"));
+    d.schreibe(QStringLiteral("Klassen/3a /") + zoe + QStringLiteral("/Text1.rtf"), kLeer);
+    d.schreibe(QStringLiteral("Klassen/3a /Ben._"));
+    QDir().mkpath(d.absolut("Klassen/3a /Ben"));
+    konten->Aktualisieren();
+    ASSERT_EQ(konten->List1->count(), 1);
+    konten->List1->setCurrentRow(0);
+    EXPECT_EQ(Klasse, klasse);
+    EXPECT_EQ(kinderImFeld(), (QStringList{QStringLiteral("Ben._"), zoe + QStringLiteral("._")}));
+
+    konten->FileKind->setCurrentRow(1);
+    EXPECT_EQ(Kind, zoe);
+    konten->cmdKindLöschen_Click();
+    EXPECT_FALSE(vorhanden(QStringLiteral("Klassen/3a /") + zoe + QStringLiteral("._")));
+    EXPECT_FALSE(vorhanden(QStringLiteral("Klassen/3a /") + zoe));
+    EXPECT_EQ(kinderImFeld(), QStringList{"Ben._"});
+
+    // A new child in the old class is fine; a new class of that name is not.
+    kindAnlegen(QStringLiteral("Mia"));
+    EXPECT_EQ(Kind, "Mia");
+    EXPECT_TRUE(vorhanden("Klassen/3a /Mia/Text1.rtf"));
+    Meldung::vergessen();
+    konten->cmdNeueKlasse_Click();
+    konten->txtKlasse->setText(QStringLiteral("4b "));
+    konten->cmdOK_Click();
+    ASSERT_EQ(Meldung::gezeigt().size(), 1u);
+    EXPECT_EQ(Meldung::gezeigt()[0].titel, "Name nicht zulässig");
+
+    for (const QString& kind : {QStringLiteral("Mia._"), QStringLiteral("Ben._")}) {
+        konten->FileKind->setCurrentRow(kinderImFeld().indexOf(kind));
+        konten->cmdKindLöschen_Click();
+    }
+    konten->List1->setCurrentRow(0);
+    konten->cmdKlasseLöschen_Click();
+    EXPECT_FALSE(vorhanden("Klassen/3a "));
+    EXPECT_EQ(konten->List1->count(), 0);
 }
 
 TEST_F(KontenTest, FehlgeschlageneAnlageHinterlässtKeinHalbesKonto)
