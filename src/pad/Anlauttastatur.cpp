@@ -75,6 +75,12 @@ int ZulässigeVariante(const Satzzahl& wert, int variantenzahl)
     return v;
 }
 
+int NächsteVariante(const Satzzahl& wert, int variantenzahl)
+{
+    const int v = ganzeZahlAb1(wert) + 1;
+    return v > variantenzahl ? 1 : v;
+}
+
 Padinhalt AnlauttastaturLesen(const QString& dateiname, const Tastenwerte& variantenzahlen)
 {
     Padinhalt p;

@@ -50,6 +50,12 @@ Tastenwerte PadmodellLesen();
 // key's count (any whole number >= 1 when the count is unknown), else 1.
 int ZulässigeVariante(const Satzzahl& wert, int variantenzahl);
 
+// The variant a key click in the editor steps to: the stored one plus 1,
+// and 1 past the key's count. A stored value that is no variant (0, empty,
+// at or above the count) thus goes to 1, as does every click when the count
+// is unknown.
+int NächsteVariante(const Satzzahl& wert, int variantenzahl);
+
 // One layout as read: the checked variants of the 42 keys and the lock.
 struct Padinhalt {
     Tastenwerte Tastenvarianten{};

@@ -11,6 +11,9 @@ namespace kh {
 namespace {
 
 constexpr int Tastengröße = 540;
+// Pixels of a field around its key, and of the letter band above the key.
+constexpr int Feldrand = 3;
+constexpr int Schriftband = 19;
 
 // Left edge and top of each key, in key order.
 constexpr std::array<std::pair<int, int>, Tastenzahl + 1> plätze = {{
@@ -51,6 +54,19 @@ QRect Tastenplatz(int k)
     return QRect(plätze[size_t(k)].first, plätze[size_t(k)].second, Tastengröße, Tastengröße);
 }
 
+QRect Tastenfeld(int k)
+{
+    const int vokal = feldpartner(k) ? feldpartner(k) : k;
+    QRect feld = Tastenplatz(vokal);
+    for (int kurz = 1; kurz <= Tastenzahl; ++kurz)
+        if (feldpartner(kurz) == vokal)
+            feld = feld.united(Tastenplatz(kurz));
+    if (feld.isEmpty())
+        return {};
+    return QRect(twips(feld.left()) - Feldrand, twips(feld.top()) - Feldrand - Schriftband, twips(feld.width()) + 2 * Feldrand,
+                 twips(feld.height()) + 2 * Feldrand + Schriftband);
+}
+
 QPixmap Tastaturbrett(QPoint ursprung, QSize größeTwips)
 {
     QPixmap bild(twips(größeTwips.width()), twips(größeTwips.height()));
@@ -64,18 +80,12 @@ QPixmap Tastaturbrett(QPoint ursprung, QSize größeTwips)
     for (int k = 1; k <= Tastenzahl; ++k) {
         if (kurzvokal(k))
             continue;
-        QRect feld = Tastenplatz(k);
-        for (int kurz = 1; kurz <= Tastenzahl; ++kurz)
-            if (feldpartner(kurz) == k)
-                feld = feld.united(Tastenplatz(kurz));
-        const QRect px(twips(feld.left() - ursprung.x()) - 3, twips(feld.top() - ursprung.y()) - 3,
-                       twips(feld.width()) + 6, twips(feld.height()) + 22);
+        const QRect px = Tastenfeld(k).translated(-twips(ursprung.x()), -twips(ursprung.y()));
         p.setPen(QPen(QColor(230, 235, 255), 2));
         p.setBrush(QColor(60, 110, 220));
         p.drawRoundedRect(px, 4, 4);
         p.setPen(Qt::white);
-        p.drawText(QRect(px.left(), px.bottom() - 18, px.width(), 18), Qt::AlignCenter,
-                   Tastenname(k).toUpper());
+        p.drawText(QRect(px.left(), px.top() + 1, px.width(), Schriftband), Qt::AlignCenter, Tastenname(k).toUpper());
     }
     return bild;
 }

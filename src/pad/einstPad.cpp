@@ -253,10 +253,7 @@ void einstPad::Taste_MouseDown(int index)
         hinweis(TextNichtVeränderbar);
         return;
     }
-    const int zahl = m_variantenzahl[size_t(k)];
-    int v = ZulässigeVariante(AnlauttastaturSatzLesen(n, k), zahl) + 1;
-    if (v > zahl)
-        v = 1;
+    const int v = NächsteVariante(AnlauttastaturSatzLesen(n, k), m_variantenzahl[size_t(k)]);
     if (!gespeichert(AnlauttastaturSatzSchreiben(n, k, Satzzahl::integer(std::int16_t(v)))))
         return;
     Tastenbelegung(Taste, k, v);

@@ -1,6 +1,7 @@
 #include "frame/Tonausgabe.h"
 #include "pad/Padhilfe.h"
 #include "pad/einstPad.h"
+#include "pad/Tastaturbrett.h"
 #include "platform/Meldung.h"
 
 #include <QDir>
@@ -172,13 +173,30 @@ TEST_F(einstPadTest, TastenklickSchaltetVariantenDurch)
     f.Taste_MouseDown(30);
     EXPECT_EQ(satz(QStringLiteral("Eigen.pad"), 3), 1);
     EXPECT_EQ(satz(QStringLiteral("Eigen.pad"), 31), 1);
-    satzdatei(QStringLiteral("Lesefibel\\Eigen.pad"), {{2, Satzzahl::integer(7)}, {4, Satzzahl::integer(9)}});
-    f.Taste_MouseDown(1);
-    EXPECT_EQ(satz(QStringLiteral("Eigen.pad"), 2), 8);
-    f.Taste_MouseDown(1);
-    EXPECT_EQ(satz(QStringLiteral("Eigen.pad"), 2), 1);
-    f.Taste_MouseDown(3); // a stray 9 on e (count 2) counts as 1
-    EXPECT_EQ(satz(QStringLiteral("Eigen.pad"), 4), 2);
+    // A stored value that is no variant of the key goes to 1 on the next
+    // click: at or above the count, 0 or empty.
+    const struct {
+        int index;
+        Satzzahl gespeichert;
+        int danach;
+    } fälle[] = {
+        {1, Satzzahl::integer(7), 8},  // w, count 8
+        {1, Satzzahl::integer(8), 1},
+        {3, Satzzahl::integer(9), 1},  // e, count 2
+        {3, Satzzahl::integer(2), 1},
+        {3, Satzzahl::integer(0), 1},
+        {3, Satzzahl{}, 1},
+        {3, Satzzahl::integer(-4), 1},
+        {3, Satzzahl::integer(1), 2},
+    };
+    for (const auto& fall : fälle) {
+        const int k = fall.index + 1;
+        satzdatei(QStringLiteral("Lesefibel\\Eigen.pad"), {{k, fall.gespeichert}});
+        f.Taste_MouseDown(fall.index);
+        EXPECT_EQ(satz(QStringLiteral("Eigen.pad"), k), fall.danach) << k << " " << fall.gespeichert.wert();
+        if (fall.danach <= 3) // the folder has pictures of variants 1 to 3
+            EXPECT_EQ(bildfarbe(f, k), farbe(k, fall.danach));
+    }
     EXPECT_EQ(satz(QStringLiteral("Eigen.pad"), 43), 1) << "records beyond the key stay";
     EXPECT_TRUE(Meldung::gezeigt().empty());
 }
@@ -307,6 +325,27 @@ TEST_F(einstPadTest, NeueAnlauttastatur)
     f.cmdPadOk_Click();
     EXPECT_TRUE(f.txtPad->isHidden());
     EXPECT_TRUE(Meldung::gezeigt().empty());
+}
+
+TEST_F(einstPadTest, DeckelVerdeckenGanzeFelderUndSchneidenKeineAnderen)
+{
+    einstPad f;
+    const QRect brett = f.Image1->geometry();
+    for (int k = 1; k <= Tastenzahl; ++k) {
+        const QRect taste = f.Taste[k - 1]->geometry();
+        const QRect feld = Tastenfeld(k);
+        EXPECT_TRUE(brett.contains(feld)) << k;
+        // The letters stand above the key.
+        const QRect schrift(taste.left() + 1, feld.top(), taste.width() - 2, taste.top() - feld.top());
+        EXPECT_GE(schrift.height(), 16) << k;
+        for (QWidget* deckel : f.lblGiftschrank) {
+            const QRect d = deckel->geometry();
+            if (d.contains(taste.center())) // the ch cover stands 1 px right of its key
+                EXPECT_TRUE(d.adjusted(-1, 0, 0, 0).contains(schrift.united(taste))) << k;
+            else
+                EXPECT_FALSE(d.intersects(schrift.united(taste))) << k;
+        }
+    }
 }
 
 TEST_F(einstPadTest, KnopftexteSindGanzZuLesen)
