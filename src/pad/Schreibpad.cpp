@@ -68,6 +68,8 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
         // that much lower, so they hide the covered keys' frames whole and
         // leave the frames of the row above uncut.
         deckel->move(deckel->pos() + QPoint(0, B::Rahmenrand));
+        // Locked until a layout says the rare sounds are open.
+        deckel->show();
         lblGiftschrank.append(deckel);
     }
 

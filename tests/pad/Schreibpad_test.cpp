@@ -145,7 +145,10 @@ TEST(Schreibpad, DeckelVerbergenGanzeTastenUndSchneidenKeineAn)
     RichTextBox box(&fenster);
     Schreibpad pad(&fenster, QPoint(75, 4920), &box);
     const int rand = Schreibpadbilder::Rahmenrand - 1;
+    ASSERT_EQ(pad.lblGiftschrank.size(), 2);
     for (QWidget* deckel : pad.lblGiftschrank) {
+        // A newly built pad is locked until a layout opens it.
+        EXPECT_FALSE(deckel->isHidden());
         const QRect d = deckel->geometry();
         for (int i = 0; i < Schreibtastenzahl; ++i) {
             const QRect t = Schreibpadbilder::Tastenplatz(i);
