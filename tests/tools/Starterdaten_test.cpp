@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -175,6 +176,8 @@ TEST_F(Starterdaten, LeereGeschichteUndMarken)
     const auto ergebnis = rtf::rtfLesen(rtf, doc);
     EXPECT_TRUE(ergebnis.ok) << qPrintable(ergebnis.fehler);
     EXPECT_TRUE(doc.toPlainText().isEmpty());
+    // A new story starts at the palette's middle size, not at 12 pt.
+    EXPECT_EQ(QTextCursor(&doc).charFormat().fontPointSize(), 25.0);
 
     EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("data\\Musterklasse\\Musterkind._"))));
     EXPECT_TRUE(Strichfilm::lesen(lesen(pfad(QStringLiteral("swf\\ae-gr-1.swf")))));

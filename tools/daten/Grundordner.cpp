@@ -24,11 +24,12 @@ const Schritt standardPad{"Standard-Tastatur", 100, [](Datenbau& b) {
     });
 }};
 
-// The story template: a valid RTF document without any text.
+// The story template: a valid RTF document without any text, set at the
+// format palette's middle size (25 pt) so a new story starts readable.
 const Schritt leereGeschichte{"Leere Geschichte", 100, [](Datenbau& b) {
     b.datei(QStringLiteral("Klassen\\Leer.rtf"),
             QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
-                              "\\pard\\f0\\fs24\r\n}"));
+                              "\\pard\\f0\\fs50\r\n}"));
 }};
 
 const Schritt musterkind{"Musterkind", 100, [](Datenbau& b) {
