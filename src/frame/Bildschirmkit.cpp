@@ -110,6 +110,12 @@ QListWidget* Auswahlliste(QWidget* eltern, const QRect& platz, const QFont& schr
     return l;
 }
 
+QListWidgetItem* GewählteZeile(const QListWidget& liste)
+{
+    QListWidgetItem* zeile = liste.currentItem();
+    return zeile && zeile->isSelected() ? zeile : nullptr;
+}
+
 void TürAnimation(Bildfeld& tür)
 {
     Tonausgabe(QStringLiteral("wav\\Tür.wav"), TonModus::Asynchron);

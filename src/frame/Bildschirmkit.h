@@ -10,6 +10,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QWidget;
 
 namespace kh {
@@ -51,6 +52,8 @@ QLabel* Etikett(QWidget* eltern, const QRect& platz, const QString& text, const 
 // it, and picks nothing.
 QListWidget* Auswahlliste(QWidget* eltern, const QRect& platz, const QFont& schrift,
                           std::function<void(int zeile)> gewählt);
+// The row picked in such a list, or null: a row that is only current is none.
+QListWidgetItem* GewählteZeile(const QListWidget& liste);
 
 // The moving parts every exercise screen is built from. Each swaps store
 // pictures in the screen's own picture control and repaints it at once, so

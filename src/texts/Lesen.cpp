@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace kh {
 namespace {
@@ -50,12 +51,11 @@ Lesen::Lesen(QWidget* eltern) : Bildschirm(eltern)
     m_lesebotAuf = Textbilder::Lesebot(true);
     m_lesebotZu = Textbilder::Lesebot(false);
 
-    FileKind = new QListWidget(this);
-    FileKind->setGeometry(Platz(9990, 2310, 1785, 4980));
+    // Acts on the row picked however it was picked, keys included.
+    FileKind = Auswahlliste(this, Platz(9990, 2310, 1785, 4980), font(), [this](int) { FileKind_Click(); });
     FileKind->setStyleSheet(QStringLiteral("QListWidget { background: rgb(224,224,224); color: rgb(128,0,0); }"));
     for (const QString& kind : Kinderliste(Klasse))
         FileKind->addItem(kind + QStringLiteral("._"));
-    connect(FileKind, &QListWidget::itemClicked, this, [this] { FileKind_Click(); });
 
     rtfText = new RichTextBox(this);
     rtfText->setGeometry(Platz(360, 405, 9030, 5775));
@@ -116,7 +116,11 @@ void Lesen::Form_Activate()
     }
     EigenesKind = Kind;
     if (FileKind->count() > 0) {
-        FileKind->setCurrentRow(0);
+        // The first classmate again, also when that row is picked already.
+        {
+            const QSignalBlocker still(FileKind);
+            FileKind->setCurrentRow(0);
+        }
         FileKind_Click();
     }
 }
@@ -128,7 +132,7 @@ QString Lesen::geschichtenpfad(int k) const
 
 void Lesen::FileKind_Click()
 {
-    const QListWidgetItem* eintrag = FileKind->currentItem();
+    const QListWidgetItem* eintrag = GewählteZeile(*FileKind);
     if (!eintrag)
         return;
     Tonausgabe(QStringLiteral("wav\\Knopf2.wav"), TonModus::Asynchron);

@@ -49,10 +49,11 @@ Bildfeld* knopf(QWidget* eltern, const QRect& platz, const QPixmap& bild)
     return b;
 }
 
-QListWidget* liste(QWidget* eltern, const QRect& platz)
+// Both recipient lists in one font, so their rows are equally easy to hit.
+QListWidget* liste(QWidget* eltern, const QRect& platz, std::function<void()> gewählt)
 {
-    auto* l = new QListWidget(eltern);
-    l->setGeometry(platz);
+    auto* l = Auswahlliste(eltern, platz, Schrift(QStringLiteral("KorvoN"), 14.25),
+                           [gewählt = std::move(gewählt)](int) { gewählt(); });
     l->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; }"));
     return l;
 }
@@ -154,11 +155,10 @@ void Mail::rahmenBauen()
 {
     frmSend = Farbrahmen(this, Platz(345, 315, 9090, 4215), QColor(201, 165, 20));
     knopf(frmSend, Platz(210, 210, 540, 525), Mailbilder::Kinder(3))->setAttribute(Qt::WA_TransparentForMouseEvents);
-    List1 = liste(frmSend, Platz(840, 315, 3060, 2430));
-    List1->setFont(Schrift(QStringLiteral("KorvoN"), 14.25));
-    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    FileKind = liste(frmSend, Platz(5250, 315, 3060, 2430));
-    connect(FileKind, &QListWidget::itemClicked, this, [this] { FileKind_Click(); });
+    // The lists act on the row picked however it was picked, keys included,
+    // so the child list always belongs to the class shown.
+    List1 = liste(frmSend, Platz(840, 315, 3060, 2430), [this] { List1_Click(); });
+    FileKind = liste(frmSend, Platz(5250, 315, 3060, 2430), [this] { FileKind_Click(); });
     knopf(frmSend, Platz(8400, 210, 540, 525), Mailbilder::Kinder(1))->setAttribute(Qt::WA_TransparentForMouseEvents);
     Frame1 = Farbrahmen(frmSend, Platz(210, 2940, 8625, 1170), QColor(173, 142, 48));
     Frame1->show();
@@ -172,7 +172,9 @@ void Mail::rahmenBauen()
     vorlageLetter = {Mailbilder::Daumen(false), Mailbilder::Daumen(true)};
     imgMeldung = knopf(frmMeldung, Platz(3885, 105, 1200, 990), vorlageLetter[1]);
     imgMeldung->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblMeldung = beschriftung(frmMeldung, Platz(315, 1155, 8310, 960), QString());
+    // Down to the closing buttons: a message with a name wraps to a second
+    // line, which must not be cut.
+    lblMeldung = beschriftung(frmMeldung, Platz(315, 1155, 8310, 1620), QString());
     cmdSendEnde = knopf(frmMeldung, Platz(3885, 2835, 1200, 990), Mailbilder::OkKnopf());
     connect(cmdSendEnde, &Bildfeld::MouseDown, this, &Mail::cmdSendEnde_MouseDown);
     cmdMeldungEnde = knopf(frmMeldung, Platz(3885, 2835, 1200, 990), Mailbilder::OkKnopf());
@@ -246,7 +248,8 @@ void Mail::KreisSetzen(int k)
     imgKreis->move(icon.x() - (imgKreis->width() - icon.width()) / 2,
                    icon.y() - (imgKreis->height() - icon.height()) / 2);
     imgKreis->show();
-    imgKreis->raise();
+    // Above the letter icons, but under the opened pad that covers them.
+    imgKreis->stackUnder(pad->frmPad);
 }
 
 bool Mail::MailentwurfSpeichern() { return rtfText->SaveFile(entwurfspfad()); }

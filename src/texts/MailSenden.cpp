@@ -37,7 +37,7 @@ void Mail::List1_Click()
     frmLöschen->hide();
     Tonausgabe(QStringLiteral("wav\\Knopf1.wav"));
     FileKind->clear();
-    if (const QListWidgetItem* klasse = List1->currentItem())
+    if (const QListWidgetItem* klasse = GewählteZeile(*List1))
         for (const QString& kind : Kinderliste(klasse->text()))
             FileKind->addItem(kind + QStringLiteral("._"));
 }
@@ -51,8 +51,8 @@ void Mail::FileKind_Click()
 void Mail::cmdSend2_MouseDown()
 {
     frmLöschen->hide();
-    const QListWidgetItem* klasseEintrag = List1->currentItem();
-    const QListWidgetItem* kindEintrag = FileKind->currentItem();
+    const QListWidgetItem* klasseEintrag = GewählteZeile(*List1);
+    const QListWidgetItem* kindEintrag = GewählteZeile(*FileKind);
     const auto schlecht = [this](const QString& text) {
         Tonausgabe(QStringLiteral("wav\\falsch.wav"));
         MeldungZeigen(text, false, false);

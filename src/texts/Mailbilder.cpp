@@ -47,8 +47,7 @@ QPixmap roterKnopf(int breite, int höhe, const std::function<void(QPainter&, co
     return bild;
 }
 
-} // namespace
-
+// A closed envelope with its flap, filling `r`.
 void UmschlagMalen(QPainter& p, const QRectF& r, const QColor& farbe)
 {
     p.setRenderHint(QPainter::Antialiasing);
@@ -61,6 +60,8 @@ void UmschlagMalen(QPainter& p, const QRectF& r, const QColor& farbe)
     klappe.lineTo(r.topRight());
     p.drawPath(klappe);
 }
+
+} // namespace
 
 QPixmap Ring(int breite, int höhe)
 {

@@ -1,18 +1,12 @@
 #pragma once
 #include <QPixmap>
-#include <QRectF>
 #include <QString>
-
-class QPainter;
 
 namespace kh {
 
 // The drawn pictures of the story gallery and the mail screen. Sizes are in
 // twips, as the layouts give them.
 namespace Mailbilder {
-
-// A closed envelope with its flap, filling `r`.
-void UmschlagMalen(QPainter& p, const QRectF& r, const QColor& farbe);
 
 QPixmap Ring(int breite, int höhe);   // a blue ring, see-through inside
 QPixmap EigenerBrief();               // a hand writing with a pen

@@ -7,7 +7,8 @@
 #include "platform/Temp.h"
 #include "texts/Postfach.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -42,7 +43,6 @@ protected:
         const auto treffer = s->FileKind->findItems(kind + "._", Qt::MatchExactly);
         ASSERT_EQ(treffer.size(), 1);
         s->FileKind->setCurrentItem(treffer[0]);
-        s->FileKind_Click();
     }
     std::vector<int> sichtbar() const
     {
@@ -157,6 +157,23 @@ TEST_F(LesenTest, ErsterNameGleichGewähltUndKindZurückBeimVerlassen)
     wählen("Ben");
     delete s;
     EXPECT_EQ(Kind, "Cem");
+}
+
+TEST_F(LesenTest, PfeiltastenWählenDieMitschülerWieDieMaus)
+{
+    geschichte("Ben", 3, "{\\rtf1\\ansi Ben\\par}");
+    satz("Ben", 3, 1);
+    öffnen();
+    EXPECT_EQ(Kind, "Anna");
+    // The list shows Ben picked: the screen shows Ben's stories too.
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(s->FileKind, &runter);
+    EXPECT_EQ(s->FileKind->currentItem()->text(), "Ben._");
+    EXPECT_EQ(Kind, "Ben");
+    EXPECT_EQ(sichtbar(), (std::vector<int>{3}));
+    QApplication::sendEvent(s->FileKind, &runter);
+    EXPECT_EQ(Kind, "Cem");
+    EXPECT_TRUE(sichtbar().empty());
 }
 
 TEST_F(LesenTest, RoboterUndSchriftNachDenEigenenSätzen)

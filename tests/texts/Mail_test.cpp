@@ -11,7 +11,8 @@
 #include "texts/Postfach.h"
 #include "texts/Postkasten.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -53,9 +54,7 @@ protected:
     void empfänger(const QString& klasse, const QString& kind)
     {
         wählen(s->List1, klasse);
-        s->List1_Click();
         wählen(s->FileKind, kind + "._");
-        s->FileKind_Click();
     }
     QByteArray entwurf() { return Postfach::Lesen(daten, "1a", "Anna", "Mail0.rtf"); }
     QString entwurfText()
@@ -215,7 +214,6 @@ TEST_F(MailTest, SchickenÜberDenEmpfängerrahmen)
     EXPECT_TRUE(sichtbar(s->cmdMeldungEnde));
     s->cmdMeldungEnde_MouseDown();
     wählen(s->List1, "1a");
-    s->List1_Click();
     EXPECT_EQ(s->FileKind->count(), 2);
     s->cmdSend2_MouseDown();
     EXPECT_EQ(s->lblMeldung->text(), "Du hast kein Kind ausgewählt.");
@@ -252,6 +250,45 @@ TEST_F(MailTest, SchickenÜberDenEmpfängerrahmen)
     s->cmdSend2_MouseDown();
     EXPECT_EQ(s->lblMeldung->text(), Mail::TextNichtVerschickt("Ben", "2b"));
     EXPECT_FALSE(QFile::exists(daten.absolut("Klassen/2b/Ben")));
+}
+
+TEST_F(MailTest, PfeiltastenWählenDenEmpfängerWieDieMaus)
+{
+    öffnen();
+    s->imgText_Click(0);
+    s->cmdSend_MouseDown();
+    empfänger("1a", "Zoe");
+    // Down to the next class: its children show, and none of them is picked,
+    // so the letter cannot go to the old child's name in the new class.
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(s->List1, &runter);
+    EXPECT_EQ(s->List1->currentItem()->text(), "2b");
+    ASSERT_EQ(s->FileKind->count(), 1);
+    EXPECT_EQ(s->FileKind->item(0)->text(), "Ben._");
+    s->cmdSend2_MouseDown();
+    EXPECT_EQ(s->lblMeldung->text(), "Du hast kein Kind ausgewählt.");
+    s->cmdMeldungEnde_MouseDown();
+
+    QApplication::sendEvent(s->FileKind, &runter);
+    s->cmdSend2_MouseDown();
+    EXPECT_EQ(s->lblMeldung->text(), "Deine Mail wurde erfolgreich an Ben (2b) verschickt.");
+    EXPECT_EQ(Postfach::Lesen(daten, "2b", "Ben", "Mail1.rtf"), entwurf());
+    EXPECT_FALSE(QFile::exists(daten.absolut("Klassen/2b/Zoe")));
+
+    // Both lists are as easy to hit: rows of one height.
+    EXPECT_EQ(s->FileKind->sizeHintForRow(0), s->List1->sizeHintForRow(0));
+}
+
+TEST_F(MailTest, RingBleibtUnterDemPad)
+{
+    öffnen();
+    s->imgText_Click(0);
+    s->pad->PadKnopf_MouseDown();
+    ASSERT_FALSE(s->pad->frmPad->isHidden());
+    // Stacking order: later children lie above earlier ones.
+    const QObjectList kinder = s->children();
+    EXPECT_GT(kinder.indexOf(s->imgKreis), kinder.indexOf(s->imgText[0]));
+    EXPECT_LT(kinder.indexOf(s->imgKreis), kinder.indexOf(s->pad->frmPad));
 }
 
 TEST_F(MailTest, AnSichSelbstUndNeueMailMitDemHebel)

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QSet>
+#include <algorithm>
 
 using namespace kh;
 
@@ -26,6 +27,16 @@ TEST_F(Postdaten, HintergründeUndJederGespielteTon)
 {
     for (const char* bild : {"Screens\\Textgalerie.bmp", "Screens\\Mails.bmp"})
         EXPECT_EQ(QImage(Datei(QString::fromUtf8(bild)).value_or(QString())).size(), QSize(800, 600)) << bild;
+    // Below the letter row the mail background shows no paper-white
+    // envelopes: only real letters may look like letters.
+    const QImage post(Datei(QStringLiteral("Screens\\Mails.bmp")).value_or(QString()));
+    int papier = 0;
+    for (int y = 445; y < 600; ++y)
+        for (int x = 0; x < 650; ++x) {
+            const QColor c = post.pixelColor(x, y);
+            papier += std::min({c.red(), c.green(), c.blue()}) > 200;
+        }
+    EXPECT_EQ(papier, 0);
 
     ASSERT_EQ(KlasseAnlegen("1a"), Kontoergebnis::Erledigt);
     ASSERT_EQ(KontoAnlegen("1a", "Anna"), Kontoergebnis::Erledigt);
@@ -46,9 +57,7 @@ TEST_F(Postdaten, HintergründeUndJederGespielteTon)
     mail->cmdSend2_MouseDown();
     mail->cmdMeldungEnde_MouseDown();
     mail->List1->setCurrentRow(0);
-    mail->List1_Click();
     mail->FileKind->setCurrentRow(0);
-    mail->FileKind_Click();
     mail->cmdSend2_MouseDown();
     mail->cmdSendEnde_MouseDown();
     mail->imgNeu_MouseDown();

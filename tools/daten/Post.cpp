@@ -1,7 +1,5 @@
 #include "Datenbau.h"
 
-#include "texts/Mailbilder.h"
-
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -49,8 +47,9 @@ QImage textgalerie()
     return bild;
 }
 
-// A post office: a counter round the letter box, a shelf for the envelopes,
-// and letters flying about below it.
+// A post office: a counter round the letter box and a shelf for the
+// envelopes. Nothing below the shelf looks like a letter: only real letters
+// may, since a child tries to open whatever does.
 QImage mails()
 {
     QImage bild = Bild::leinwand({800, 600}, QColor(192, 192, 192));
@@ -66,10 +65,6 @@ QImage mails()
     p.setPen(QPen(QColor(20, 50, 100), 3));
     p.setBrush(QColor(235, 235, 245));
     p.drawRoundedRect(QRectF(10, 340, 722, 100), 10, 10); // shelf of the envelopes
-    // Letters flying about.
-    Mailbilder::UmschlagMalen(p, QRectF(30, 470, 70, 44), QColor(255, 255, 255));
-    Mailbilder::UmschlagMalen(p, QRectF(120, 500, 60, 38), QColor(255, 230, 230));
-    Mailbilder::UmschlagMalen(p, QRectF(210, 462, 66, 42), QColor(230, 255, 230));
     Bild::schild(p, QRectF(652, 8, 142, 34), QString(), QColor(255, 248, 220), Qt::black);
     QFont f(QStringLiteral("Andika"));
     f.setPixelSize(30);
