@@ -2,6 +2,7 @@
 
 #include "frame/Uebungstabelle.h"
 #include "letters/Bibu.h"
+#include "letters/fonts.h"
 
 namespace kh {
 
@@ -9,6 +10,7 @@ void BuchstabenuebungenRegistrieren()
 {
     // One line per exercise: Uebungsfenster::registrieren(Uebung::..., [] { return new ...; });
     Uebungsfenster::registrieren(Uebung::BuchstabenLernen, [] { return new Bibu; });
+    Uebungsfenster::registrieren(Uebung::Unterscheiden, [] { return new fonts; });
 }
 
 } // namespace kh

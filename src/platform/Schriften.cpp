@@ -23,6 +23,18 @@ void SchriftenEinrichten()
         {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
         {"Comic Sans MS", {"Comic Neue", "DejaVu Sans"}},
         {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+        // The other seven faces of the letter exercise, each a kind of its
+        // own beside the four above: chancery script, blackletter, jagged
+        // display, 3-D block letters, pixels, brush script, fat display.
+        // Every one has true lower-case letters: a capitals-only face would
+        // show "D" where the board means "d".
+        {"Cantabile", {"Z003", "DejaVu Serif"}},
+        {"Koch Plain", {"Blankenburg_UNZ1A", "Blankenburg", "DejaVu Serif"}},
+        {"Cacophony Loud", {"Reggae One", "DejaVu Sans"}},
+        {"Almonte Woodgrain", {"Rampart One", "DejaVu Sans"}},
+        {"fontformerlyknownasFONT", {"DotGothic16", "DejaVu Sans Mono"}},
+        {"Callistroke", {"Kaushan Script", "DejaVu Serif"}},
+        {"Hot Pizza", {"Leckerli One", "DejaVu Sans"}},
     };
     for (const Ersatz& e : tabelle)
         QFont::insertSubstitutions(QString::fromLatin1(e.name), e.frei);

@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QHash>
+#include <QLinearGradient>
 #include <QPainter>
 #include <gif_lib.h>
 #include <memory>
@@ -19,6 +20,27 @@ void schild(QPainter& p, const QRectF& ort, const QString& text, QColor grund, Q
     p.setFont(f);
     p.setPen(schrift);
     p.drawText(ort, Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+QImage wand(QColor oben, QColor unten)
+{
+    QImage bild = leinwand({800, 600}, oben);
+    QPainter p(&bild);
+    QLinearGradient verlauf(0, 0, 0, 600);
+    verlauf.setColorAt(0, oben);
+    verlauf.setColorAt(1, unten);
+    p.fillRect(bild.rect(), verlauf);
+    return bild;
+}
+
+void titel(QPainter& p, const QRectF& ort, const QString& text, int pixel, QColor farbe)
+{
+    QFont f(QStringLiteral("Andika"));
+    f.setPixelSize(pixel);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(farbe);
+    p.drawText(ort, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 QImage leinwand(QSize größe, QColor farbe)
