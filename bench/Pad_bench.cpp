@@ -1,13 +1,7 @@
-#include "frame/Globals.h"
-#include "frame/Satzdatei.h"
+#include "Starterordner.h"
 #include "pad/PadLaden.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
@@ -18,23 +12,11 @@
 
 namespace {
 
-class Starterordner : public benchmark::Fixture {
+class Padordner : public Starterordner {
 public:
-    void SetUp(const benchmark::State&) override
+    void SetUp(const benchmark::State& state) override
     {
-        if (!gebaut) {
-            QProcess p;
-            p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kladdenhafen-daten"),
-                    {ordner.path()});
-            gebaut = p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        }
-        kh::Datenpfad = ordner.path() + QLatin1Char('/');
-        kh::Klasse = QStringLiteral("1a");
-        kh::Kind = QStringLiteral("Ida");
-        QDir().mkpath(ordner.path() + QStringLiteral("/Klassen/1a/Ida"));
-        kh::Satzdatei d;
-        if (d.ÖffnenDaten(QStringLiteral("Klassen\\1a\\Ida\\Ida.lg0")))
-            (void)d.TextSchreiben(12, QStringLiteral("'Standard.pad"));
+        Starterordner::SetUp(state);
         if (Taste.isEmpty())
             for (int i = 0; i < kh::Tastenzahl; ++i) {
                 labels.push_back(std::make_unique<QLabel>());
@@ -42,13 +24,11 @@ public:
             }
     }
 
-    static inline QTemporaryDir ordner;
-    static inline bool gebaut = false;
     std::vector<std::unique_ptr<QLabel>> labels;
     QList<QLabel*> Taste;
 };
 
-BENCHMARK_F(Starterordner, PadLadenMit42Bildern)(benchmark::State& state)
+BENCHMARK_F(Padordner, PadLadenMit42Bildern)(benchmark::State& state)
 {
     if (!gebaut) {
         state.SkipWithError("starter folder cannot be built");

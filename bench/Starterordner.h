@@ -1,0 +1,34 @@
+#pragma once
+#include "frame/Globals.h"
+#include "frame/Satzdatei.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+// The starter folder, built once by the data builder that sits beside the
+// bench, with the child "Ida" of class "1a" on the standard pad layout.
+class Starterordner : public benchmark::Fixture {
+public:
+    void SetUp(const benchmark::State&) override
+    {
+        if (!gebaut) {
+            QProcess p;
+            p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kladdenhafen-daten"),
+                    {ordner.path()});
+            gebaut = p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        }
+        kh::Datenpfad = ordner.path() + QLatin1Char('/');
+        kh::Klasse = QStringLiteral("1a");
+        kh::Kind = QStringLiteral("Ida");
+        QDir().mkpath(ordner.path() + QStringLiteral("/Klassen/1a/Ida"));
+        kh::Satzdatei d;
+        if (d.ÖffnenDaten(QStringLiteral("Klassen\\1a\\Ida\\Ida.lg0")))
+            (void)d.TextSchreiben(12, QStringLiteral("'Standard.pad"));
+    }
+
+    static inline QTemporaryDir ordner;
+    static inline bool gebaut = false;
+};
