@@ -1,0 +1,24 @@
+#include "Starterordner.h"
+#include "frame/Tonausgabe.h"
+#include "words/durchgliedern2.h"
+
+// One activation of "Wörter schreiben": the pad with its 29 key pictures,
+// the child's level and settings, the word and its picture. Goal: 20 ms.
+
+namespace {
+
+BENCHMARK_F(Starterordner, WörterSchreibenAktivieren)(benchmark::State& state)
+{
+    if (!gebaut) {
+        state.SkipWithError("starter folder cannot be built");
+        return;
+    }
+    kh::Tonaufnahme::an(true);
+    kh::durchgliedern2 fenster;
+    for (auto _ : state)
+        fenster.Form_Activate();
+    if (fenster.Wort() != QStringLiteral("Oma"))
+        state.SkipWithError("no word drawn");
+}
+
+} // namespace
