@@ -5,6 +5,7 @@
 #include "teacher/Vorlesefenster.h"
 #include "teacher/einstAllgemein.h"
 #include "teacher/einstCode.h"
+#include "teacher/einstDurchgliedern.h"
 #include "teacher/einstNachspuren.h"
 #include "teacher/einstVerwandeln2.h"
 
@@ -33,7 +34,7 @@ const std::array<Einstellungszeile, Einstellungszahl>& Einstellungstabelle()
         {E::AnlautVgl, QStringLiteral("AnlautVgl"), QStringLiteral("Anlaute vergleichen"),
          QStringLiteral("einstAnlautVgl"), true, 13, 2, [] { return new einstAnlautVgl; }},
         {E::Durchgliedern, QStringLiteral("Durchgliedern"), QStringLiteral("Wörter schreiben"),
-         QStringLiteral("einstDurchgliedern"), true, 1, 5, {}},
+         QStringLiteral("einstDurchgliedern"), true, 1, 5, [] { return new einstDurchgliedern; }},
         {E::Verwandeln1, QStringLiteral("Verwandeln1"), QStringLiteral("Wörter verwandeln 1"),
          QStringLiteral("einstVerwandeln1"), true, 8, 12, {}},
         {E::Verwandeln2, QStringLiteral("Verwandeln2"), QStringLiteral("Wörter verwandeln 2"),
