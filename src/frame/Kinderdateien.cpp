@@ -1,5 +1,6 @@
 #include "frame/Kinderdateien.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kh {
@@ -111,6 +112,15 @@ bool LernstandVerwandeln1::StufeZuweisen(int stufe)
 }
 
 MemoryGröße::MemoryGröße(const QString& klasse, const QString& kind) : Kindsatz(Kindsatzdatei(7, klasse, kind)) {}
+
+int MemoryGröße::Kartenzahl(const Satzzahl& satz)
+{
+    const double wert = satz.wert();
+    if (satz.istLeer() || !std::isfinite(wert))
+        return Größte;
+    const int karten = static_cast<int>(std::clamp(std::trunc(wert), double(Kleinste), double(Größte)));
+    return karten % 2 == 0 ? karten : karten + 1;
+}
 
 Wortkettenstatistik::Wortkettenstatistik(const QString& klasse, const QString& kind)
     : Kindsatz(Kindsatzdatei(9, klasse, kind))

@@ -124,8 +124,17 @@ public:
 // .lg7: the number of memory cards, even, 14..48.
 class MemoryGröße : public Kindsatz {
 public:
+    static constexpr int Kleinste = 14;
+    static constexpr int Größte = 48;
+
     explicit MemoryGröße(const QString& klasse = Klasse, const QString& kind = Kind);
-    int Kartenzahl() { return static_cast<int>(Zahl(1).ganz()); }
+    // The count a stored record stands for, so that a game always deals
+    // whole pairs on the board: an odd count goes up to the next even one,
+    // one outside 14..48 to the nearest end, an empty or unreadable record
+    // is 48, as a new account has it.
+    static int Kartenzahl(const Satzzahl& satz);
+    int Kartenzahl() { return Kartenzahl(Zahl(1)); }
+    Satzzahl Gespeichert() { return Zahl(1); }
     [[nodiscard]] bool KartenzahlSchreiben(int karten)
     {
         return ZahlSchreiben(1, Ganzzahl(karten));

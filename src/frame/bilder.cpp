@@ -13,13 +13,14 @@ const QString bilder::Kartenbuchstaben = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW
 
 namespace {
 
-// Initial-sound pictures of the memory cards, in the letters' order:
-// Affe, Banane, Clown, Dino, Esel, Fisch, Giraffe, Haus, Igel, Jacke, Katze,
-// Löwe, Maus, Nase, Ohr, Pinguin, Qualle, Rakete, Sonne, Tomate, Uhr,
-// Vogel, Wal, Zebra.
+// Initial-sound pictures of the memory cards, in the letters' order; the
+// memory game speaks a card's word from picture-variant folder 1, so each
+// shows that folder's word: Ameise, Ball, Clown, Dose, Esel, Fisch, Gabel,
+// Haus, Igel, Jacke, Katze, Löwe, Maus, Nase, Oma, Pinguin, Qualle, Rakete,
+// Sonne, Tomate, Uhr, Vogel, Wal, Zebra.
 const char* const Anlautbilder[24] = {
-    "🐒", "🍌", "🤡", "🦕", "🫏", "🐟", "🦒", "🏠", "🦔", "🧥", "🐱", "🦁",
-    "🐭", "👃", "👂", "🐧", "🪼", "🚀", "☀️", "🍅", "⌚", "🐦", "🐳", "🦓",
+    "🐜", "⚽", "🤡", "🥫", "🫏", "🐟", "🍴", "🏠", "🦔", "🧥", "🐱", "🦁",
+    "🐭", "👃", "👵", "🐧", "🪼", "🚀", "☀️", "🍅", "⌚", "🐦", "🐳", "🦓",
 };
 
 // Story-slot animals: monkey, dolphin, duck, frog, rabbit, camel,

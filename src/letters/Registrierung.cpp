@@ -2,6 +2,7 @@
 
 #include "frame/Uebungstabelle.h"
 #include "letters/Bibu.h"
+#include "letters/Memory.h"
 #include "letters/fonts.h"
 
 namespace kh {
@@ -11,6 +12,7 @@ void BuchstabenuebungenRegistrieren()
     // One line per exercise: Uebungsfenster::registrieren(Uebung::..., [] { return new ...; });
     Uebungsfenster::registrieren(Uebung::BuchstabenLernen, [] { return new Bibu; });
     Uebungsfenster::registrieren(Uebung::Unterscheiden, [] { return new fonts; });
+    Uebungsfenster::registrieren(Uebung::Memory, [] { return new Memory; });
 }
 
 } // namespace kh

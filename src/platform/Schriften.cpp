@@ -18,6 +18,8 @@ void SchriftenEinrichten()
         {"KorvoN", {"Andika", "DejaVu Sans"}},
         {"KorvoS", {"URW Gothic", "Andika", "DejaVu Sans"}},
         {"KorvoB", {"Comfortaa", "Comic Neue", "DejaVu Sans"}},
+        // The memory game's scores: a plain bold print face.
+        {"Norddruck", {"Andika", "DejaVu Sans"}},
         {"Arial", {"Liberation Sans", "DejaVu Sans"}},
         {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
         {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},

@@ -6,6 +6,7 @@
 #include "teacher/einstAllgemein.h"
 #include "teacher/einstCode.h"
 #include "teacher/einstDurchgliedern.h"
+#include "teacher/einstMemory.h"
 #include "teacher/einstNachspuren.h"
 #include "teacher/einstVerwandeln2.h"
 
@@ -24,7 +25,7 @@ const std::array<Einstellungszeile, Einstellungszahl>& Einstellungstabelle()
         {E::Pad, QStringLiteral("Pad"), QStringLiteral("Anlaut-Tastatur"), QStringLiteral("einstPad"), true, 2, 9,
          [] { return new einstPad; }},
         {E::Memory, QStringLiteral("Memory"), QStringLiteral("Anlaut-Memory"), QStringLiteral("einstMemory"), true, 5,
-         7, {}},
+         7, [] { return new einstMemory; }},
         {E::Bibumat, QStringLiteral("Bibumat"), QStringLiteral("Buchstaben lernen"), QStringLiteral("einstBibumat"),
          true, 12, 3, [] { return new einstBibumat; }},
         {E::Nachspuren, QStringLiteral("Nachspuren"), QStringLiteral("Buchstaben nachspuren"),

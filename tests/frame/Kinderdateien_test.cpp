@@ -195,3 +195,31 @@ TEST(Kinderdateien, FehlendesKontoLiestLeerUndSchreibtNichts)
     EXPECT_FALSE(f.PadnameSchreiben(QStringLiteral("'Standard.pad")));
     EXPECT_FALSE(QDir(d.absolut("Klassen/3a")).exists());
 }
+
+// A stored card count the game could not deal is taken as the nearest even
+// count in 14..48; nothing stored (or a value no number can hold) is 48.
+TEST(Kinderdateien, MemoryKartenzahlGanzePaareAufDemBrett)
+{
+    const struct {
+        Satzzahl satz;
+        int karten;
+    } fälle[] = {
+        {Satzzahl(), 48},
+        {Satzzahl::integer(34), 34},
+        {Satzzahl::integer(14), 14},
+        {Satzzahl::integer(48), 48},
+        {Satzzahl::integer(15), 16},
+        {Satzzahl::integer(47), 48},
+        {Satzzahl::integer(12), 14},
+        {Satzzahl::integer(0), 14},
+        {Satzzahl::integer(-7), 14},
+        {Satzzahl::integer(50), 48},
+        {Satzzahl::long_(2000000), 48},
+        {Satzzahl::single(20.5f), 20},
+        {Satzzahl::double_(21.9), 22},
+        {Satzzahl::double_(std::nan("")), 48},
+        {Satzzahl::double_(1e300), 48},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(MemoryGröße::Kartenzahl(f.satz), f.karten) << f.satz.wert();
+}
