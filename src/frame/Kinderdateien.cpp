@@ -28,7 +28,8 @@ bool Kindsatz::Stufenpunkt(int stufeSatz, int punkteSatz, int höchsteStufe)
     const Satzzahl punkte = Zahl(punkteSatz).plus(1);
     if (punkte.wert() < 10)
         return ZahlSchreiben(punkteSatz, punkte);
-    return Zählen(stufeSatz) && ZahlSchreiben(punkteSatz, Satzzahl::integer(0));
+    // Back to 0 in the type read: a level the teacher stored as Single stays one.
+    return Zählen(stufeSatz) && ZahlSchreiben(punkteSatz, punkte.plus(-punkte.ganz()));
 }
 
 Freigaben::Freigaben(const QString& klasse, const QString& kind) : Kindsatz(Kindsatzdatei(0, klasse, kind)) {}
@@ -103,7 +104,13 @@ bool LernstandVerwandeln1::AufgabeEintragen(bool gelöst, int prüfungen, int fa
                       : Zählen(NichtGelöst) && Zählen(VersucheOhneLösung, prüfungen);
     gut = gut && Zählen(Durchgliederungsfehler, falschePlatz) && Zählen(Lautfehler, falscherLaut)
         && Zählen(Bearbeitet);
-    return gut && ZahlSchreiben(Übersprungen, Ganzzahl(übersprungen));
+    return gut && ÜbersprungenSchreiben(übersprungen);
+}
+
+bool LernstandVerwandeln1::ÜbersprungenSchreiben(int übersprungen)
+{
+    const Satzzahl alt = Zahl(Übersprungen);
+    return ZahlSchreiben(Übersprungen, alt.plus(übersprungen - alt.ganz()));
 }
 
 bool LernstandVerwandeln1::StufeZuweisen(int stufe)

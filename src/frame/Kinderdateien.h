@@ -117,6 +117,8 @@ public:
     // A task with at least one check is over (next task or door).
     [[nodiscard]] bool AufgabeEintragen(bool gelöst, int prüfungen, int falschePlatz, int falscherLaut,
                                         int übersprungen);
+    // The skipped tasks as the screen counts them, in the type the record holds.
+    [[nodiscard]] bool ÜbersprungenSchreiben(int übersprungen);
     // The teacher's level: level and points as Singles.
     [[nodiscard]] bool StufeZuweisen(int stufe);
 };
