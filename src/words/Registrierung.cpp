@@ -3,6 +3,7 @@
 #include "frame/Uebungstabelle.h"
 #include "words/Verwandeln2.h"
 #include "words/durchgliedern2.h"
+#include "words/verwandeln.h"
 
 namespace kh {
 
@@ -10,6 +11,7 @@ void WortuebungenRegistrieren()
 {
     // One line per exercise: Uebungsfenster::registrieren(Uebung::..., [] { return new ...; });
     Uebungsfenster::registrieren(Uebung::WoerterSchreiben, [] { return new durchgliedern2; });
+    Uebungsfenster::registrieren(Uebung::Verwandeln, [] { return new verwandeln; });
     Uebungsfenster::registrieren(Uebung::Wortkette, [] { return new Verwandeln2; });
 }
 

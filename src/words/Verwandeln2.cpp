@@ -7,20 +7,23 @@
 #include "frame/Sprachausgabe.h"
 #include "frame/Tonausgabe.h"
 #include "frame/Warten.h"
-#include "frame/Zeiger.h"
 #include "frame/Zustand.h"
 #include "platform/Twips.h"
-#include "words/Wortkettenbilder.h"
 #include "words/Wortkettenzug.h"
+#include "words/Wortmaschinenbilder.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QRandomGenerator>
-#include <functional>
 
 namespace kh {
 namespace {
+
+using Wortmaschine::Buchstabenfeld;
+using Wortmaschine::färben;
+using Wortmaschine::kaputt;
+using Wortmaschine::ziehen;
+using Wortmaschine::zeigen;
 
 // The word frame's left edge in pixels: home puts cell 3 under the chute,
 // one lever pull moves it by one cell.
@@ -33,87 +36,22 @@ const QColor Weiß(255, 255, 255), Grau(128, 128, 128), Schwarz(0, 0, 0);
 const QColor Gelb(255, 255, 0), Grün(0, 255, 0), Rot(255, 0, 0);
 const QString Leer = QStringLiteral(" ");
 
-// A letter label that reports the mouse button going down, with the
-// program's pointer.
-class Buchstabenfeld : public QLabel {
-public:
-    Buchstabenfeld(QWidget* eltern, const QRect& platz, std::function<void()> gedrückt)
-        : QLabel(eltern), m_gedrückt(std::move(gedrückt))
-    {
-        setTextFormat(Qt::PlainText);
-        setAlignment(Qt::AlignCenter);
-        setGeometry(platz);
-        setFont(Schrift(QStringLiteral("Arial"), 27.75));
-        setCursor(Handzeiger());
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton)
-            m_gedrückt();
-    }
-
-private:
-    std::function<void()> m_gedrückt;
-};
-
-void färben(QLabel* l, const QColor& grund, const QColor& schrift, bool rahmen = true)
-{
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: %3; }")
-                         .arg(grund.isValid() ? grund.name() : QStringLiteral("transparent"), schrift.name(),
-                              rahmen ? QStringLiteral("1px solid black") : QStringLiteral("none")));
-}
-
-void zeigen(Bildfeld* feld, const QPixmap& bild)
-{
-    feld->setBild(bild);
-    feld->repaint();
-}
-
-// A lever pulled: its pulled picture for 0.3 s, then at rest again.
-void ziehen(Bildfeld* hebel, const QPixmap& gezogen, const QPixmap& ruhe)
-{
-    Tonausgabe(QStringLiteral("wav\\hebel.wav"), TonModus::Asynchron);
-    zeigen(hebel, gezogen);
-    Warten(0.3);
-    zeigen(hebel, ruhe);
-}
-
-void kaputt() { Tonausgabe(QStringLiteral("wav\\hebelkaputt.wav"), TonModus::Asynchron); }
-
 int& Hinweisstand() { return Bildschirmzustand<Verwandeln2Zustand>().Hinweisstand; }
 
 } // namespace
 
-Verwandeln2::Verwandeln2(QWidget* eltern) : Bildschirm(eltern)
+Verwandeln2::Verwandeln2(QWidget* eltern)
+    : Bildschirm(eltern), m_bilder(QColor(230, 40, 40), QColor(200, 120, 230))
 {
-    namespace B = Wortkettenbilder;
-    m_schalterRuhe = B::Schalter(false);
-    m_schalterAktiv = B::Schalter(true);
-    m_augeAuf = B::Auge(true);
-    m_augeZu = B::Auge(false);
-    m_infobotAuf = B::Infobot(true);
-    m_infobotZu = B::Infobot(false);
-    m_roboRot = B::Roboter(false);
-    m_roboGrün = B::Roboter(true);
-    m_neuOben = B::Neuhebel(false);
-    m_neuGezogen = B::Neuhebel(true);
-    m_türAuf = B::Tür(false);
-    m_türZu = B::Tür(true);
-    m_rückRuhe = B::Rückhebel(false);
-    m_rückAktiv = B::Rückhebel(true);
-    for (int r = 0; r < 2; ++r) {
-        m_worthebelRuhe[size_t(r)] = B::Worthebel(r == 1, false);
-        m_worthebelAktiv[size_t(r)] = B::Worthebel(r == 1, true);
-    }
+    m_infobotAuf = Wortmaschinenbilder::Infobot(true);
+    m_infobotZu = Wortmaschinenbilder::Infobot(false);
 
     // Form_Load
     Hintergrund(Datei(QStringLiteral("Screens\\verwandeln2.bmp")).value_or(QString()));
 
     Wortrahmen = new QWidget(this);
     Wortrahmen->setGeometry(Heimat, twips(5940), twips(4290), twips(870));
-    Bild(Wortrahmen, QRect(QPoint(0, 0), Wortrahmen->size()), B::Wortrahmen());
+    Bild(Wortrahmen, QRect(QPoint(0, 0), Wortrahmen->size()), Wortmaschinenbilder::Wortrahmen());
     const int zellLinks[] = {135, 810, 1500, 2175, 2835, 3525};
     for (int i = 1; i <= 6; ++i)
         Label1[size_t(i)] = new Buchstabenfeld(Wortrahmen, Platz(zellLinks[i - 1], 75, 600, 660),
@@ -129,7 +67,7 @@ Verwandeln2::Verwandeln2(QWidget* eltern) : Bildschirm(eltern)
     for (int k = 1; k <= 6; ++k) {
         Label2[size_t(k)] = new Buchstabenfeld(Frame1, Platz(15, 15 + 738 * (k - 1), 600, 660),
                                                [this, k] { Label2_MouseDown(k); });
-        schalter[size_t(k)] = Bildknopf(this, Platz(2505, schalterOben[k - 1], 585, 285), m_schalterRuhe,
+        schalter[size_t(k)] = Bildknopf(this, Platz(2505, schalterOben[k - 1], 585, 285), m_bilder.schalterRuhe,
                                         [this, k] { schalter_MouseDown(k); });
     }
     const int rutscheOben[] = {1140, 1395, 1650, 1905, 2175, 2430, 2685, 2940,
@@ -144,13 +82,13 @@ Verwandeln2::Verwandeln2(QWidget* eltern) : Bildschirm(eltern)
                      Qt::AlignCenter);
     färben(Label4, Weiß, Grau);
 
-    LinksRechts[0] = Bildknopf(this, Platz(1170, 7035, 570, 765), m_worthebelRuhe[0], [this] { LinksRechts_MouseDown(0); });
-    LinksRechts[1] = Bildknopf(this, Platz(6630, 7035, 570, 765), m_worthebelRuhe[1], [this] { LinksRechts_MouseDown(1); });
-    Rückwärts = Bildknopf(this, Platz(4155, 7650, 825, 570), m_rückRuhe, [this] { Rückwärts_MouseDown(); });
-    kontrolle = Bildknopf(this, Platz(9870, 2940, 1260, 1860), m_augeAuf, [this] { kontrolle_MouseDown(); });
-    imgHebel = Bild(this, Platz(10065, 5010, 1890, 2850), m_neuOben);
+    LinksRechts[0] = Bildknopf(this, Platz(1170, 7035, 570, 765), m_bilder.worthebelRuhe[0], [this] { LinksRechts_MouseDown(0); });
+    LinksRechts[1] = Bildknopf(this, Platz(6630, 7035, 570, 765), m_bilder.worthebelRuhe[1], [this] { LinksRechts_MouseDown(1); });
+    Rückwärts = Bildknopf(this, Platz(4155, 7650, 825, 570), m_bilder.rückRuhe, [this] { Rückwärts_MouseDown(); });
+    kontrolle = Bildknopf(this, Platz(9870, 2940, 1260, 1860), m_bilder.augeAuf, [this] { kontrolle_MouseDown(); });
+    imgHebel = Bild(this, Platz(10065, 5010, 1890, 2850), m_bilder.neuOben);
     Neu = Bildknopf(this, Platz(11160, 5025, 735, 690), QPixmap(), [this] { Neu_MouseDown(); });
-    imgAufgabe = Bildknopf(this, Platz(360, 2805, 1380, 1725), m_roboRot, [] {});
+    imgAufgabe = Bildknopf(this, Platz(360, 2805, 1380, 1725), m_bilder.roboRot, [] {});
     connect(imgAufgabe, &Bildfeld::Click, this, [this] { imgAufgabe_Click(); });
     Infobot = Bildknopf(this, Platz(5115, 4020, 1200, 1575), m_infobotAuf, [] {});
     connect(Infobot, &Bildfeld::Click, this, [this] { Infobot_Click(); });
@@ -164,7 +102,7 @@ Verwandeln2::Verwandeln2(QWidget* eltern) : Bildschirm(eltern)
     Label7 = Etikett(this, Platz(6225, 2730, 870, 600), QStringLiteral("0"), zahl, Qt::AlignCenter);
     Label8 = Etikett(this, Platz(10335, 1635, 1125, 600), QString(), zahl, Qt::AlignCenter);
     lblKind = Etikett(this, Platz(9885, 240, 2010, 330), Kind, Schrift(QStringLiteral("Arial"), 12), Qt::AlignCenter);
-    imgEnde = Bildknopf(this, Platz(11265, 8010, 735, 990), m_türAuf, [this] { imgende_MouseDown(); });
+    imgEnde = Bildknopf(this, Platz(11265, 8010, 735, 990), m_bilder.türAuf, [this] { imgende_MouseDown(); });
 
     Kindeinstellungen einstellungen;
     m_schreibweise = einstellungen.Lesen(Kindeinstellungen::Schreibweise);
@@ -307,24 +245,9 @@ void Verwandeln2::LinksRechts_MouseDown(int index)
         kaputt();
         return;
     }
-    ziehen(LinksRechts[size_t(index)], m_worthebelAktiv[size_t(index)], m_worthebelRuhe[size_t(index)]);
+    ziehen(LinksRechts[size_t(index)], m_bilder.worthebelAktiv[size_t(index)], m_bilder.worthebelRuhe[size_t(index)]);
     Wortrahmen->move(links + (rechts ? -Zellbreite : Zellbreite), Wortrahmen->y());
     m_stelle += rechts ? 1 : -1;
-}
-
-void Verwandeln2::Fallen(int schalterNr, const QString& buchstabe, bool aufwärts)
-{
-    const int oben = 3 * schalterNr - 3;
-    for (int s = 0; s <= 15 - oben; ++s) {
-        QLabel* l = Label3[size_t(aufwärts ? 15 - s : oben + s)];
-        l->setText(buchstabe);
-        l->show();
-        l->repaint();
-        Warten(0.05);
-        l->hide();
-        l->repaint();
-        l->clear();
-    }
 }
 
 void Verwandeln2::schalter_MouseDown(int k)
@@ -340,7 +263,7 @@ void Verwandeln2::schalter_MouseDown(int k)
         kaputt();
         return;
     }
-    ziehen(schalter[size_t(k)], m_schalterAktiv, m_schalterRuhe);
+    ziehen(schalter[size_t(k)], m_bilder.schalterAktiv, m_bilder.schalterRuhe);
     Infobot->hide();
     m_gesetzt = true;
     Hinweisstand() = 0;
@@ -351,7 +274,7 @@ void Verwandeln2::schalter_MouseDown(int k)
     m_alterBuchstabe = zug.AlterBuchstabe;
 
     färben(Label2[size_t(k)], Weiß, Weiß);
-    Fallen(k, buchstabe, false);
+    Wortmaschine::rutschen(Label3, 3 * k - 3, buchstabe, false);
     Label4->setText(m_alterBuchstabe);
     ZelleSetzen(m_stelle, QString());
     Label4->repaint();
@@ -370,7 +293,7 @@ void Verwandeln2::Rückwärts_MouseDown()
         kaputt();
         return;
     }
-    ziehen(Rückwärts, m_rückAktiv, m_rückRuhe);
+    ziehen(Rückwärts, m_bilder.rückAktiv, m_bilder.rückRuhe);
     ZellenZeigen(Weiß);
     const QString alt = Label4->text();
     Label4->clear();
@@ -380,7 +303,7 @@ void Verwandeln2::Rückwärts_MouseDown()
     ZelleSetzen(m_stelle, alt);
     if (m_schreibweise == 1)
         ZelleSetzen(1, m_alterAnfang);
-    Fallen(m_benutzterSchalter, gesetzt, true);
+    Wortmaschine::rutschen(Label3, 3 * m_benutzterSchalter - 3, gesetzt, true);
     färben(Label2[size_t(m_benutzterSchalter)], Weiß, Grau);
     m_gesetzt = false;
     Hinweisstand() = 5;
@@ -395,9 +318,9 @@ void Verwandeln2::kontrolle_MouseDown()
     if (!m_gesetzt) {
         Sprachausgabe(Sprechform(text));
         Warten(1);
-        RoboterAn();
+        Wortmaschine::roboterAn(imgAufgabe, m_bilder);
         Tonausgabe(QStringLiteral("wav2\\unverändert.wav"), TonModus::Synchron);
-        RoboterAus();
+        Wortmaschine::roboterAus(imgAufgabe, m_bilder);
         return;
     }
     const Augenbefund befund = WortkettePrüfen(m_zellen, AktuelleZeile().Wort, m_fundnummer, m_schreibweise);
@@ -441,7 +364,7 @@ void Verwandeln2::KetteSchließen()
 
 void Verwandeln2::Neu_MouseDown()
 {
-    ziehen(imgHebel, m_neuGezogen, m_neuOben);
+    ziehen(imgHebel, m_bilder.neuGezogen, m_bilder.neuOben);
     KetteSchließen();
     LängsteKetteZeigen();
     List1->clear();
@@ -459,20 +382,20 @@ void Verwandeln2::imgende_MouseDown()
     List1->clear();
     (void)m_besuch.Speichern();
     Tonausgabe(QStringLiteral("wav\\Tür.wav"), TonModus::Asynchron);
-    zeigen(imgEnde, m_türZu);
+    zeigen(imgEnde, m_bilder.türZu);
     Warten(0.3);
-    zeigen(imgEnde, m_türAuf);
+    zeigen(imgEnde, m_bilder.türAuf);
     ZurückZumHauptbildschirm(*this);
 }
 
 void Verwandeln2::imgAufgabe_Click()
 {
-    RoboterAn();
+    Wortmaschine::roboterAn(imgAufgabe, m_bilder);
     const Roboterhinweis hinweis = WortketteHinweis(m_gesetzt, Hinweisstand());
     if (!hinweis.Datei.isEmpty())
         Tonausgabe(hinweis.Datei, TonModus::Asynchron);
     Hinweisstand() = hinweis.Hinweisstand;
-    RoboterAus();
+    Wortmaschine::roboterAus(imgAufgabe, m_bilder);
 }
 
 void Verwandeln2::Infobot_Click()
@@ -493,13 +416,7 @@ void Verwandeln2::Label2_MouseDown(int index)
     Tonausgabe(QStringLiteral("wav\\%1.wav").arg(Label2[size_t(index)]->text()), TonModus::Asynchron);
 }
 
-void Verwandeln2::AugeBlinzeln()
-{
-    zeigen(kontrolle, m_augeZu);
-    Warten(0.1);
-    zeigen(kontrolle, m_augeAuf);
-    Warten(0.2);
-}
+void Verwandeln2::AugeBlinzeln() { Wortmaschine::blinzeln(kontrolle, m_bilder.augeZu, m_bilder.augeAuf); }
 
 void Verwandeln2::InfobotBlinzeln()
 {
@@ -508,12 +425,5 @@ void Verwandeln2::InfobotBlinzeln()
     zeigen(Infobot, m_infobotAuf);
 }
 
-void Verwandeln2::RoboterAn()
-{
-    zeigen(imgAufgabe, m_roboGrün);
-    Tonausgabe(QStringLiteral("wav\\roboter.wav"), TonModus::Synchron);
-}
-
-void Verwandeln2::RoboterAus() { zeigen(imgAufgabe, m_roboRot); }
 
 } // namespace kh

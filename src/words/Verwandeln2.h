@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Bildschirm.h"
 #include "words/Wortkettenbesuch.h"
+#include "words/Wortmaschine.h"
 #include "words/Wortkettenwortschatz.h"
 
 #include <QList>
@@ -78,11 +79,8 @@ private:
     void KetteSchließen();
     void AugeBlinzeln();
     void InfobotBlinzeln();
-    void RoboterAn();
-    void RoboterAus();
     void ZellenZeigen(const QColor& grund);
     void ZelleSetzen(int i, const QString& text);
-    void Fallen(int schalterNr, const QString& buchstabe, bool aufwärts);
     void ZählerZeigen();
     void LängsteKetteZeigen();
 
@@ -101,9 +99,8 @@ private:
     Wortkettenbesuch m_besuch;
     bool m_aktiviert = false;
 
-    QPixmap m_schalterRuhe, m_schalterAktiv, m_augeAuf, m_augeZu, m_infobotAuf, m_infobotZu;
-    QPixmap m_roboRot, m_roboGrün, m_neuOben, m_neuGezogen, m_türAuf, m_türZu, m_rückRuhe, m_rückAktiv;
-    std::array<QPixmap, 2> m_worthebelRuhe, m_worthebelAktiv;
+    Wortmaschine::Bilder m_bilder;
+    QPixmap m_infobotAuf, m_infobotZu;
 };
 
 } // namespace kh

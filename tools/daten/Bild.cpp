@@ -43,6 +43,22 @@ void titel(QPainter& p, const QRectF& ort, const QString& text, int pixel, QColo
     p.drawText(ort, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
+void maschine(QPainter& p, const QRectF& körper, QColor blechOben, QColor blechUnten, QColor umriss)
+{
+    QLinearGradient blech(0, körper.top(), 0, körper.bottom() + 4);
+    blech.setColorAt(0, blechOben);
+    blech.setColorAt(1, blechUnten);
+    p.setPen(QPen(umriss, 4));
+    p.setBrush(blech);
+    p.drawRoundedRect(körper, 18, 18);
+    p.setBrush(QColor(200, 200, 200));
+    p.setPen(QPen(umriss, 1.5));
+    for (qreal x = körper.left() + 16; x < körper.right() - 6; x += 40) {
+        p.drawEllipse(QPointF(x, körper.top() + 12), 4, 4);
+        p.drawEllipse(QPointF(x, körper.bottom() - 12), 4, 4);
+    }
+}
+
 QImage leinwand(QSize größe, QColor farbe)
 {
     QImage bild(größe, QImage::Format_ARGB32_Premultiplied);

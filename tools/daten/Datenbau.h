@@ -80,6 +80,12 @@ void schild(QPainter& p, const QRectF& ort, const QString& text, QColor grund, Q
 QImage wand(QColor oben, QColor unten);
 // A screen's name painted on it: bold, left-aligned in `ort`.
 void titel(QPainter& p, const QRectF& ort, const QString& text, int pixel, QColor farbe);
+// A word machine's metal body at `körper`, outlined in `umriss`, with
+// rivets along its top and bottom edge.
+void maschine(QPainter& p, const QRectF& körper, QColor blechOben, QColor blechUnten, QColor umriss);
+// A word's picture for "bilder\dg_<wort>.gif", 120 x 120: its emoji from the
+// "wortbild-*.csv" tables, or a word card.
+QImage wortbild(const QString& wort);
 // The GIF encoding of a picture (see Datenbau::gif).
 QByteArray gifDaten(const QImage& bild, bool transparent);
 } // namespace Bild
@@ -93,6 +99,8 @@ Pcm tür();
 Pcm hebel();
 Pcm hebelkaputt(); // a lever that refuses
 Pcm auge();        // the checking eye blinks
+Pcm punkt();       // a point lamp lights
+Pcm stufe();       // the level number blinks
 } // namespace Ton
 
 // Content tables: plain-text files under tools/daten/inhalt/, compiled into

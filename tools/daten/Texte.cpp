@@ -104,6 +104,22 @@ QImage textomat()
     return bild;
 }
 
+const Schritt texthintergrund{"Geschichten-Hintergrund", 300, [](Datenbau& b) {
+    b.bmp("Screens\\Textomat.bmp", textomat());
+}};
+
+const Schritt wortbilder{"Wortbilder", 310, [](Datenbau& b) {
+    for (const QString& wort : Wortschatz(false)) {
+        const QString klein = wort.toLower();
+        b.gif(QStringLiteral("bilder\\dg_%1.gif").arg(klein), Bild::wortbild(wort));
+        b.wavSprache(QStringLiteral("wav3\\%1\\dg_%2%3").arg(wort, klein, QStringLiteral("0.wav")), wort);
+    }
+}};
+
+} // namespace
+
+namespace {
+
 // A word card for a word without a fitting emoji.
 QImage wortkarte(const QString& wort)
 {
@@ -125,31 +141,27 @@ QImage wortkarte(const QString& wort)
     return bild;
 }
 
-const Schritt texthintergrund{"Geschichten-Hintergrund", 300, [](Datenbau& b) {
-    b.bmp("Screens\\Textomat.bmp", textomat());
-}};
-
-const Schritt wortbilder{"Wortbilder", 310, [](Datenbau& b) {
-    QHash<QString, QString> emoji;
-    for (const QStringList& zeile : Inhalt::tabelle(QStringLiteral("wortbild-emoji.csv")))
-        if (zeile.size() >= 2)
-            emoji.insert(zeile[0].trimmed(), zeile[1].trimmed());
-    for (const QString& wort : Wortschatz(false)) {
-        const QString klein = wort.toLower();
-        QImage bild;
-        if (emoji.contains(wort)) {
-            try {
-                bild = Bild::emoji(emoji.value(wort), Wortbildgröße, Qt::white);
-            } catch (const Baufehler&) {
-                bild = wortkarte(wort);
-            }
-        } else {
-            bild = wortkarte(wort);
-        }
-        b.gif(QStringLiteral("bilder\\dg_%1.gif").arg(klein), bild);
-        b.wavSprache(QStringLiteral("wav3\\%1\\dg_%2%3").arg(wort, klein, QStringLiteral("0.wav")), wort);
-    }
-}};
-
 } // namespace
+
+QImage Bild::wortbild(const QString& wort)
+{
+    // Every "wortbild-*.csv" table: word ; emoji.
+    static const QHash<QString, QString> emoji = [] {
+        QHash<QString, QString> h;
+        for (const QString& tabelle : Inhalt::tabellen(QStringLiteral("wortbild-")))
+            for (const QStringList& zeile : Inhalt::tabelle(tabelle))
+                if (zeile.size() >= 2)
+                    h.insert(zeile[0].trimmed(), zeile[1].trimmed());
+        return h;
+    }();
+    if (emoji.contains(wort)) {
+        try {
+            return Bild::emoji(emoji.value(wort), Wortbildgröße, Qt::white);
+        } catch (const Baufehler&) {
+            // no glyph in the emoji font: the card below
+        }
+    }
+    return wortkarte(wort);
+}
+
 } // namespace kh::daten

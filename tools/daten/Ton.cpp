@@ -153,4 +153,23 @@ Pcm auge()
     return m.pcm();
 }
 
+Pcm punkt()
+{
+    Rauschen r;
+    Mischer m(0.12);
+    // A lamp lights: one short bright ping.
+    m.schlag(0.0, 0.1, 1760, 0.0, 0.5, r);
+    return m.pcm();
+}
+
+Pcm stufe()
+{
+    Rauschen r;
+    Mischer m(0.3);
+    // The level number blinks: a rising two-note chime.
+    m.schlag(0.0, 0.15, 1046.5, 0.0, 0.45, r);
+    m.schlag(0.1, 0.2, 1568, 0.0, 0.45, r);
+    return m.pcm();
+}
+
 } // namespace kh::daten::Ton

@@ -6,8 +6,8 @@
 #include <QPainter>
 
 // The word chain's media: its background, the machine noises it shares with
-// the word-changing machine, and the letter sounds its cells and switches
-// play.
+// the word-changing machine, and the letter sounds the cells and switches of
+// both machines play.
 
 namespace kh::daten {
 namespace {
@@ -22,27 +22,11 @@ void schild(QPainter& p, const QRectF& ort, const QString& text, int größe)
 // 800 x 600 pixels; the places follow the screen's controls.
 QImage wortkettenmaschine()
 {
-    QImage bild = Bild::leinwand({800, 600}, Qt::white);
+    QImage bild = Bild::wand(QColor(150, 200, 235), QColor(90, 140, 190));
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient wand(0, 0, 0, 600);
-    wand.setColorAt(0, QColor(150, 200, 235));
-    wand.setColorAt(1, QColor(90, 140, 190));
-    p.fillRect(bild.rect(), wand);
-
     // The machine's body with rivets.
-    QLinearGradient blech(0, 50, 0, 560);
-    blech.setColorAt(0, QColor(250, 190, 90));
-    blech.setColorAt(1, QColor(215, 130, 50));
-    p.setPen(QPen(QColor(70, 40, 20), 4));
-    p.setBrush(blech);
-    p.drawRoundedRect(px(8, 50, 528, 506), 18, 18);
-    p.setBrush(QColor(200, 200, 200));
-    p.setPen(QPen(QColor(70, 40, 20), 1.5));
-    for (int x = 24; x < 530; x += 40) {
-        p.drawEllipse(QPointF(x, 62), 4, 4);
-        p.drawEllipse(QPointF(x, 544), 4, 4);
-    }
+    Bild::maschine(p, px(8, 50, 528, 506), QColor(250, 190, 90), QColor(215, 130, 50), QColor(70, 40, 20));
 
     // The switch panel beside the green letter column.
     p.setPen(QPen(QColor(60, 60, 70), 3));
@@ -117,7 +101,7 @@ const Schritt buchstabenklänge{"Buchstabenklänge der Wortmaschinen", 510, [](D
     for (const QStringList& z : Inhalt::tabelle(QStringLiteral("pad-buchstabenlaute.csv")))
         laute.insert(z.value(0), z.value(1));
     laute.insert(QStringLiteral("q"), laute.value(QStringLiteral("qu")));
-    for (const QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzäü")) {
+    for (const QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzäöü")) {
         const QString datei = QStringLiteral("wav\\%1.wav").arg(c);
         const QString phoneme = laute.value(QString(c));
         if (phoneme.isEmpty())

@@ -1,4 +1,4 @@
-#include "words/Wortkettenbilder.h"
+#include "words/Wortmaschinenbilder.h"
 
 #include "frame/Bildmaler.h"
 #include "platform/Twips.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kh::Wortkettenbilder {
+namespace kh::Wortmaschinenbilder {
 namespace {
 
 const QColor Umriss(35, 35, 45);
@@ -92,13 +92,13 @@ QPixmap Worthebel(bool rechts, bool gezogen)
     return l.fertig();
 }
 
-QPixmap Rückhebel(bool gezogen)
+QPixmap Rückhebel(bool gezogen, QColor knauf)
 {
     Leinwand l(825, 570);
-    l.p.setBrush(QColor(120, 80, 150));
+    l.p.setBrush(knauf.darker(170));
     l.p.drawRoundedRect(QRectF(2, l.h * 0.45, l.w - 4, l.h * 0.5), 6, 6);
     const QPointF dreh(l.w * 0.7, l.h * 0.7);
-    hebel(l.p, dreh, gezogen ? QPointF(l.w * 0.15, l.h * 0.6) : QPointF(l.w * 0.3, l.h * 0.15), QColor(200, 120, 230), 3);
+    hebel(l.p, dreh, gezogen ? QPointF(l.w * 0.15, l.h * 0.6) : QPointF(l.w * 0.3, l.h * 0.15), knauf, 3);
     return l.fertig();
 }
 
@@ -129,13 +129,13 @@ QPixmap Auge(bool offen)
     return l.fertig();
 }
 
-QPixmap Neuhebel(bool gezogen)
+QPixmap Neuhebel(bool gezogen, QColor knauf)
 {
     Leinwand l(1890, 2850);
     l.p.setBrush(QColor(80, 80, 95));
     l.p.drawRoundedRect(QRectF(l.w * 0.05, l.h * 0.35, l.w * 0.45, l.h * 0.3), 10, 10);
     const QPointF dreh(l.w * 0.28, l.h * 0.5);
-    hebel(l.p, dreh, gezogen ? QPointF(l.w * 0.72, l.h * 0.88) : QPointF(l.w * 0.72, l.h * 0.12), QColor(230, 40, 40), 7);
+    hebel(l.p, dreh, gezogen ? QPointF(l.w * 0.72, l.h * 0.88) : QPointF(l.w * 0.72, l.h * 0.12), knauf, 7);
     return l.fertig();
 }
 
@@ -219,4 +219,16 @@ QPixmap Tür(bool zu)
     return l.fertig();
 }
 
-} // namespace kh::Wortkettenbilder
+QPixmap Lampe(bool an)
+{
+    Leinwand l(150, 150);
+    QRadialGradient glas(QPointF(l.w * 0.4, l.h * 0.4), l.w / 2);
+    glas.setColorAt(0, an ? QColor(200, 255, 170) : QColor(120, 130, 120));
+    glas.setColorAt(1, an ? QColor(30, 190, 40) : QColor(40, 60, 40));
+    l.p.setPen(QPen(Umriss, 1));
+    l.p.setBrush(glas);
+    l.p.drawEllipse(QRectF(0.5, 0.5, l.w - 1, l.h - 1));
+    return l.fertig();
+}
+
+} // namespace kh::Wortmaschinenbilder
