@@ -8,6 +8,7 @@
 #include "teacher/einstDurchgliedern.h"
 #include "teacher/einstMemory.h"
 #include "teacher/einstNachspuren.h"
+#include "teacher/einstVerwandeln1.h"
 #include "teacher/einstVerwandeln2.h"
 
 #include <map>
@@ -37,7 +38,7 @@ const std::array<Einstellungszeile, Einstellungszahl>& Einstellungstabelle()
         {E::Durchgliedern, QStringLiteral("Durchgliedern"), QStringLiteral("Wörter schreiben"),
          QStringLiteral("einstDurchgliedern"), true, 1, 5, [] { return new einstDurchgliedern; }},
         {E::Verwandeln1, QStringLiteral("Verwandeln1"), QStringLiteral("Wörter verwandeln 1"),
-         QStringLiteral("einstVerwandeln1"), true, 8, 12, {}},
+         QStringLiteral("einstVerwandeln1"), true, 8, 12, [] { return new einstVerwandeln1; }},
         {E::Verwandeln2, QStringLiteral("Verwandeln2"), QStringLiteral("Wörter verwandeln 2"),
          QStringLiteral("einstVerwandeln2"), true, 9, 13, [] { return new einstVerwandeln2; }},
         {E::Mails, QStringLiteral("Mails"), QStringLiteral("E-Mails"), QStringLiteral("einstMail"), true, 10, 14,

@@ -3,6 +3,7 @@
 #include "frame/Globals.h"
 #include "frame/Kinderdateien.h"
 #include "support/Bildschirmtest.h"
+#include "support/DeutscheZahlen.h"
 #include "teacher/Einstellungstabelle.h"
 
 #include <QFile>
@@ -21,15 +22,6 @@ std::array<Satzzahl, 5> sätze(std::array<int, 5> werte, bool leer = false)
             s[i] = Satzzahl::integer(std::int16_t(werte[i]));
     return s;
 }
-
-class DeutscheZahlen {
-public:
-    DeutscheZahlen() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~DeutscheZahlen() { QLocale::setDefault(m_vorher); }
-
-private:
-    QLocale m_vorher;
-};
 
 } // namespace
 
