@@ -52,7 +52,7 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
     for (int j = 0; j < Beschriftungszahl; ++j) {
         auto* l = new QLabel(frmPad);
         l->setGeometry(Platz(B::Beschriftungsplatz(j)));
-        l->setAlignment(Qt::AlignCenter);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         l->setTextFormat(Qt::PlainText);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setFont(schrift);

@@ -85,7 +85,9 @@ QRect Beschriftungsplatz(int j)
     }
     const QRect t = Tastenplatz(taste);
     const bool paar = istKurzvokaltaste(taste);
-    return {t.x(), t.y() - 300, paar ? 1485 : 750, 330};
+    // The whole gap between the rows, down to 1 px above the key: the
+    // letters stand on the label's bottom, so g, j and p keep their tails.
+    return {t.x(), t.y() - 360, paar ? 1485 : 750, 345};
 }
 
 QPixmap Hintergrund()
