@@ -36,8 +36,10 @@ Bibu::Bibu(QWidget* eltern) : Bildschirm(eltern)
     lblKind = Lautetikett(this, Platz(9870, 210, 2010, 330), 12, Qt::AlignCenter);
     Speaker = Bildknopf(this, Platz(8160, 1200, 1125, 810), QPixmap(), [this] { speaker_MouseDown(); });
     Image1 = Bild(this, Platz(5640, 1005, 960, 960));
-    LblAnlautGroß = Lautetikett(this, Platz(4905, 2145, 2340, 615), 27.75, Qt::AlignLeft | Qt::AlignVCenter);
-    LblAnlautKlein = Lautetikett(this, Platz(6795, 2130, 0, 615), 27.75, Qt::AlignRight | Qt::AlignVCenter);
+    // 150 twips taller above and below than the letters' row, centred on
+    // it: the school faces' umlaut dots and tails need the room.
+    LblAnlautGroß = Lautetikett(this, Platz(4905, 1995, 2340, 915), 27.75, Qt::AlignLeft | Qt::AlignVCenter);
+    LblAnlautKlein = Lautetikett(this, Platz(6795, 1980, 0, 915), 27.75, Qt::AlignRight | Qt::AlignVCenter);
 
     const QRect sprecher[] = {{1275, 3630, 705, 765}, {2745, 3630, 660, 780}, {5565, 3600, 675, 810},
                               {7095, 3585, 705, 825}};
