@@ -7,6 +7,7 @@
 #include "platform/Meldung.h"
 #include "words/Durchgliederung.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -140,8 +141,11 @@ einstDurchgliedern::einstDurchgliedern(QWidget* eltern) : Einstellungsseite(elte
     lblKriterien->setText(QStringLiteral("hier"));
     lblKriterien->setFont(verweis);
     lblKriterien->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,128); background: rgb(192,192,192); }"));
+    // Over the word in the text, as wide as the bold link needs.
     const QRect hier = Wortstelle(Erklärung, QStringLiteral("hier"), Arial(), erklärung->width());
-    lblKriterien->setGeometry(erklärung->x() + hier.x(), erklärung->y() + hier.y(), hier.width(), hier.height());
+    const int breite = QFontMetrics(verweis).horizontalAdvance(QStringLiteral("hier")) + 4;
+    lblKriterien->setGeometry(erklärung->x() + hier.center().x() - breite / 2, erklärung->y() + hier.y(), breite,
+                              hier.height());
     lblKriterien->setAlignment(Qt::AlignCenter);
 
     Etikett(frmÜbung, Platz(2835, 1050, 5655, 855),
@@ -182,15 +186,17 @@ einstDurchgliedern::einstDurchgliedern(QWidget* eltern) : Einstellungsseite(elte
     frmKriterien->setGeometry(Platz(2835, 105, 5685, 3375));
     frmKriterien->setAutoFillBackground(true);
     const QString kopf = QStringLiteral("background: rgb(224,224,224); border: 1px solid gray;");
-    Feld(frmKriterien, Platz(105, 105, 1095, 255), QStringLiteral("Wörter:"), Arial(8.25, true), kopf);
-    Feld(frmKriterien, Platz(1200, 105, 4380, 255), QStringLiteral("Kriterien:"), Arial(8.25, true), kopf);
+    // The criteria column takes what the frame has to spare: its longest
+    // line is wider than the column as first laid out.
+    Feld(frmKriterien, Platz(105, 105, 945, 255), QStringLiteral("Wörter:"), Arial(8.25, true), kopf);
+    Feld(frmKriterien, Platz(1050, 105, 4560, 255), QStringLiteral("Kriterien:"), Arial(8.25, true), kopf);
     QFont bereich = Arial(8.25, true);
     bereich.setItalic(true);
     for (int r = 0; r < 10; ++r) {
         const int oben = 360 + 240 * r;
         const QString weiß = QStringLiteral("background: white; border: 1px solid gray;");
-        Feld(frmKriterien, Platz(105, oben, 1095, 240), QString::fromUtf8(Kriterien[r][0]), bereich, weiß);
-        Feld(frmKriterien, Platz(1200, oben, 4380, 240), QString::fromUtf8(Kriterien[r][1]), Arial(), weiß,
+        Feld(frmKriterien, Platz(105, oben, 945, 240), QString::fromUtf8(Kriterien[r][0]), bereich, weiß);
+        Feld(frmKriterien, Platz(1050, oben, 4560, 240), QString::fromUtf8(Kriterien[r][1]), Arial(), weiß,
              Qt::AlignLeft | Qt::AlignVCenter);
     }
     cmdKriterienOk = new QPushButton(QStringLiteral("OK"), frmKriterien);
