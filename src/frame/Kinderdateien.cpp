@@ -52,16 +52,6 @@ LernstandWörterSchreiben::LernstandWörterSchreiben(const QString& klasse, cons
 {
 }
 
-bool LernstandWörterSchreiben::WortGeschafft(int wort)
-{
-    return Zählen(wort) && Stufenpunkt(Stufe, Stufenpunkte, HöchsteStufe);
-}
-
-bool LernstandWörterSchreiben::StufeZuweisen(int stufe)
-{
-    return ZahlSchreiben(Stufenpunkte, Satzzahl::integer(0)) && ZahlSchreiben(Stufe, Satzzahl::long_(stufe));
-}
-
 Lautstatistik::Lautstatistik(Übung übung, const QString& klasse, const QString& kind)
     : Kindsatz(Kindsatzdatei(static_cast<int>(übung), klasse, kind))
 {

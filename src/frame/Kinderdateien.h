@@ -73,14 +73,8 @@ class LernstandWörterSchreiben : public Kindsatz {
 public:
     static constexpr int Stufe = 201;
     static constexpr int Stufenpunkte = 202;
-    static constexpr int HöchsteStufe = 18;
 
     explicit LernstandWörterSchreiben(const QString& klasse = Klasse, const QString& kind = Kind);
-    // Word `wort` finished: its counter, and below the top level a point;
-    // the tenth point raises the level (keeping its type) and starts anew.
-    [[nodiscard]] bool WortGeschafft(int wort);
-    // The teacher's level: points to 0, the level as a Long.
-    [[nodiscard]] bool StufeZuweisen(int stufe);
 };
 
 // .lg3, .lg4, .lg6, .lg8: per-sound statistics of one letter exercise,

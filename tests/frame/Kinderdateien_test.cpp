@@ -145,22 +145,6 @@ TEST(Kinderdateien, ZählerregelnBehaltenDenTyp)
     QDir().mkpath(d.absolut("Klassen/3a/Ben"));
     const QString k = QStringLiteral("3a"), n = QStringLiteral("Ben");
     {
-        LernstandWörterSchreiben w(k, n);
-        ASSERT_TRUE(w.StufeZuweisen(3));
-        EXPECT_EQ(w.Zahl(LernstandWörterSchreiben::Stufe).typ(), Satzzahl::Typ::Long);
-        for (int i = 0; i < 9; ++i)
-            ASSERT_TRUE(w.WortGeschafft(5));
-        EXPECT_EQ(w.Zahl(LernstandWörterSchreiben::Stufenpunkte).ganz(), 9);
-        ASSERT_TRUE(w.WortGeschafft(6));
-        EXPECT_EQ(w.Zahl(LernstandWörterSchreiben::Stufe), Satzzahl::long_(4));
-        EXPECT_EQ(w.Zahl(LernstandWörterSchreiben::Stufe).typ(), Satzzahl::Typ::Long);
-        EXPECT_EQ(w.Zahl(LernstandWörterSchreiben::Stufenpunkte).ganz(), 0);
-        EXPECT_EQ(w.Zahl(5).ganz(), 9);
-        ASSERT_TRUE(w.StufeZuweisen(18));
-        ASSERT_TRUE(w.WortGeschafft(5));
-        EXPECT_EQ(w.Zahl(LernstandWörterSchreiben::Stufenpunkte).ganz(), 0);
-    }
-    {
         LernstandVerwandeln1 v(k, n);
         ASSERT_TRUE(v.StufeZuweisen(2));
         EXPECT_EQ(v.Zahl(LernstandVerwandeln1::Stufe).typ(), Satzzahl::Typ::Single);
