@@ -83,19 +83,11 @@ void Bibu::NeueAufgabe()
     m_großform = Großform(ziel, m_schreibweise);
     m_tastenNr = TasteVonLaut(ziel);
     LblAnlautGroß->setText(m_großform);
-    kleinformZeigen(Kleinform(ziel));
+    WachsendZeigen(LblAnlautKlein, Kleinform(ziel));
     Image1->setBild(Tastenbildladen(m_tastenNr, z.pad.varianteVon(m_tastenNr)));
     m_gelöst = false;
     m_versuche = 0;
     Versuchsanzeige(*vMeter, 0);
-}
-
-void Bibu::kleinformZeigen(const QString& text)
-{
-    // The label grows with its text from its left edge.
-    LblAnlautKlein->setText(text);
-    const int breite = LblAnlautKlein->fontMetrics().horizontalAdvance(text) + 4;
-    LblAnlautKlein->resize(breite, LblAnlautKlein->height());
 }
 
 bool Bibu::verbraucht(int index) const

@@ -59,7 +59,6 @@ public:
 private:
     bool verbraucht(int index) const;
     void knopfZeigen(int index, int aussehen);
-    void kleinformZeigen(const QString& text);
     QString anlautwort() const;
 
     Bibuaufgabe m_aufgabe;

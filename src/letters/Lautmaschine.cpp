@@ -8,6 +8,7 @@
 #include "texts/Schulschrift.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace kh {
 
@@ -18,6 +19,13 @@ QLabel* Lautetikett(QWidget* eltern, const QRect& platz, double punkt, Qt::Align
     grau.setColor(QPalette::WindowText, QColor(64, 64, 64));
     l->setPalette(grau);
     return l;
+}
+
+void WachsendZeigen(QLabel* etikett, const QString& text, int mindestbreite)
+{
+    etikett->setText(text);
+    const int breite = std::max(mindestbreite, etikett->fontMetrics().horizontalAdvance(text) + 4);
+    etikett->resize(breite, etikett->height());
 }
 
 int SchriftUndSchreibweiseLesen(std::initializer_list<QLabel*> etiketten)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QRect>
+#include <QString>
 #include <functional>
 #include <initializer_list>
 
@@ -16,6 +17,10 @@ class Bildfeld;
 // A letter or name label: transparent, dark grey, in the school font the
 // screen starts with.
 QLabel* Lautetikett(QWidget* eltern, const QRect& platz, double punkt, Qt::Alignment lage);
+
+// Shows `text` on a label that grows with it from its left edge, never
+// narrower than `mindestbreite` pixels.
+void WachsendZeigen(QLabel* etikett, const QString& text, int mindestbreite = 0);
 
 // Reads the child's school font and puts it on the labels (a value the
 // teacher window never writes leaves them); returns the child's

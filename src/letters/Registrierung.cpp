@@ -1,6 +1,7 @@
 #include "letters/Registrierung.h"
 
 #include "frame/Uebungstabelle.h"
+#include "letters/AnlautVgl.h"
 #include "letters/Bibu.h"
 #include "letters/Memory.h"
 #include "letters/fonts.h"
@@ -13,6 +14,7 @@ void BuchstabenuebungenRegistrieren()
     Uebungsfenster::registrieren(Uebung::BuchstabenLernen, [] { return new Bibu; });
     Uebungsfenster::registrieren(Uebung::Unterscheiden, [] { return new fonts; });
     Uebungsfenster::registrieren(Uebung::Memory, [] { return new Memory; });
+    Uebungsfenster::registrieren(Uebung::AnlautVergleich, [] { return new AnlautVgl; });
 }
 
 } // namespace kh
