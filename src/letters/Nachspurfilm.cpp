@@ -2,6 +2,7 @@
 
 #include "frame/Kinderdateien.h"
 #include "pad/Tasten.h"
+#include "platform/FilmSpieler.h"
 
 #include <algorithm>
 #include <array>
@@ -75,6 +76,12 @@ QString Nachspurfilm(const Filmordner& ordner, const QString& buchstabe, Großst
     const QString marke = g == Großstellung::Klein ? QStringLiteral("-kl-") : QStringLiteral("-gr-");
     return QStringLiteral("swf\\") + ordner.schrift + ordner.duktus + buchstabe + marke
            + QString::number(int(b)) + QStringLiteral(".swf");
+}
+
+void FilmLaden(FilmSpieler& f, const QString& relativ)
+{
+    f.setMovie(Datei(relativ).value_or(QString()));
+    f.setPlaying(true);
 }
 
 bool NachspurtasteVerborgen(int tastenNr) { return enthält(verborgen, tastenNr); }

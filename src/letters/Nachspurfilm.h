@@ -6,6 +6,8 @@
 
 namespace kh {
 
+class FilmSpieler;
+
 // The tracing films under "swf\": one per school font, stroke style, letter,
 // case and tracing screen, named
 //   swf\<font folder><style folder><letter>-<kl|gr>-<screen digit>.swf
@@ -40,6 +42,10 @@ inline const QString VorschauFreiwahl = QStringLiteral("swf\\KorvoN\\ag\\A-gr-1.
 inline const QString VorschauErkennen = QStringLiteral("swf\\KorvoN\\ag\\A-gr-2.swf");
 inline const QString DuktusAbgesetzt = QStringLiteral("swf\\KorvoN\\ag\\n-kl-1.swf");
 inline const QString DuktusDurchgehend = QStringLiteral("swf\\KorvoN\\dg\\n-kl-1.swf");
+
+// Loads film `relativ` (found case-blind under the data folder) into a film
+// area and starts it; a missing film leaves the area empty.
+void FilmLaden(FilmSpieler& f, const QString& relativ);
 
 // Letters on the tracing screens' pads.
 

@@ -5,6 +5,7 @@
 #include "letters/Bibu.h"
 #include "letters/Memory.h"
 #include "letters/fonts.h"
+#include "letters/Nachspuren0.h"
 
 namespace kh {
 
@@ -15,6 +16,7 @@ void BuchstabenuebungenRegistrieren()
     Uebungsfenster::registrieren(Uebung::Unterscheiden, [] { return new fonts; });
     Uebungsfenster::registrieren(Uebung::Memory, [] { return new Memory; });
     Uebungsfenster::registrieren(Uebung::AnlautVergleich, [] { return new AnlautVgl; });
+    Uebungsfenster::registrieren(Uebung::Nachspuren, [] { return new Nachspuren0; });
 }
 
 } // namespace kh
