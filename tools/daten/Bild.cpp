@@ -22,6 +22,11 @@ void schild(QPainter& p, const QRectF& ort, const QString& text, QColor grund, Q
     p.drawText(ort, Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
+void schild(QPainter& p, const QRectF& ort, const QString& text, int pixel)
+{
+    schild(p, ort, text, QColor(250, 240, 200), QColor(40, 40, 60), pixel);
+}
+
 QImage wand(QColor oben, QColor unten)
 {
     QImage bild = leinwand({800, 600}, oben);

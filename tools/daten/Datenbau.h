@@ -76,6 +76,8 @@ QImage emoji(const QString& zeichen, QSize größe, QColor hintergrund = Qt::tra
 // A plate with a dark outline and bold centred text (wrapped where it is
 // too long); `pixel` 0 sizes the text to the plate's height.
 void schild(QPainter& p, const QRectF& ort, const QString& text, QColor grund, QColor schrift, int pixel = 0);
+// The machines' cream plate with dark text.
+void schild(QPainter& p, const QRectF& ort, const QString& text, int pixel);
 // A screen's 800 x 600 wall, shaded from `oben` to `unten`.
 QImage wand(QColor oben, QColor unten);
 // A screen's name painted on it: bold, left-aligned in `ort`.

@@ -15,8 +15,6 @@
 namespace kh::daten {
 namespace {
 
-QRectF px(double links, double oben, double breite, double höhe) { return QRectF(links, oben, breite, höhe); }
-
 void platte(QPainter& p, const QRectF& ort, QColor farbe, double rund = 10)
 {
     p.setPen(QPen(QColor(50, 50, 60), 3));
@@ -46,17 +44,17 @@ QImage maschine()
     QLinearGradient blech(0, 10, 0, 590);
     blech.setColorAt(0, QColor(120, 170, 220));
     blech.setColorAt(1, QColor(60, 110, 170));
-    platte(p, px(6, 8, 738, 584), QColor(0, 0, 0, 0), 20);
+    platte(p, QRectF(6, 8, 738, 584), QColor(0, 0, 0, 0), 20);
     p.setPen(QPen(QColor(30, 40, 70), 4));
     p.setBrush(blech);
-    p.drawRoundedRect(px(6, 8, 738, 584), 20, 20);
+    p.drawRoundedRect(QRectF(6, 8, 738, 584), 20, 20);
     for (double x : {20.0, 730.0})
         for (double y : {22.0, 578.0})
             niete(p, {x, y});
 
     // The robot's niche and the speaker beside it.
-    platte(p, px(124, 18, 140, 168), QColor(200, 220, 240), 14);
-    platte(p, px(258, 30, 76, 64), QColor(230, 230, 230), 10);
+    platte(p, QRectF(124, 18, 140, 168), QColor(200, 220, 240), 14);
+    platte(p, QRectF(258, 30, 76, 64), QColor(230, 230, 230), 10);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 40, 50));
     QPainterPath lautsprecher;
@@ -74,26 +72,26 @@ QImage maschine()
         p.drawArc(QRectF(298 - r, 62 - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
 
     // The picture frame and the lever's slot.
-    platte(p, px(378, 30, 218, 158), QColor(250, 250, 250), 6);
-    platte(p, px(618, 80, 140, 206), QColor(90, 130, 180), 12);
-    platte(p, px(656, 10, 142, 30), QColor(250, 240, 200), 8);
+    platte(p, QRectF(378, 30, 218, 158), QColor(250, 250, 250), 6);
+    platte(p, QRectF(618, 80, 140, 206), QColor(90, 130, 180), 12);
+    platte(p, QRectF(656, 10, 142, 30), QColor(250, 240, 200), 8);
 
     // The wrong-letter window and the word rail with its letter slots.
-    platte(p, px(40, 50, 78, 100), QColor(255, 240, 240), 10);
-    platte(p, px(70, 240, 610, 90), QColor(230, 235, 245), 12);
+    platte(p, QRectF(40, 50, 78, 100), QColor(255, 240, 240), 10);
+    platte(p, QRectF(70, 240, 610, 90), QColor(230, 235, 245), 12);
 
     // The lamp bar and the level display.
-    platte(p, px(66, 338, 606, 32), QColor(70, 70, 80), 12);
-    platte(p, px(498, 300, 54, 36), QColor(20, 30, 20), 6);
+    platte(p, QRectF(66, 338, 606, 32), QColor(70, 70, 80), 12);
+    platte(p, QRectF(498, 300, 54, 36), QColor(20, 30, 20), 6);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(11);
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(250, 250, 250));
-    p.drawText(px(380, 306, 112, 24), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Stufe"));
+    p.drawText(QRectF(380, 306, 112, 24), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Stufe"));
 
     // The keyboard bench.
-    platte(p, px(4, 366, 712, 228), QColor(210, 180, 120), 14);
+    platte(p, QRectF(4, 366, 712, 228), QColor(210, 180, 120), 14);
     return bild;
 }
 

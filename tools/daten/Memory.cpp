@@ -67,7 +67,7 @@ QImage memorytisch()
     p.setPen(QPen(QColor(40, 40, 50), 3));
     p.setBrush(QColor(120, 125, 140));
     p.drawRoundedRect(QRectF(628, 300, 150, 230), 14, 14);
-    Bild::schild(p, QRectF(642, 310, 60, 26), QStringLiteral("Neu"), QColor(250, 240, 200), QColor(40, 40, 60), 16);
+    Bild::schild(p, QRectF(642, 310, 60, 26), QStringLiteral("Neu"), 16);
 
     QFont titel(QStringLiteral("Andika"));
     titel.setPixelSize(34);

@@ -15,13 +15,6 @@
 namespace kh::daten {
 namespace {
 
-QRectF px(int links, int oben, int breite, int höhe) { return QRectF(links, oben, breite, höhe); }
-
-void schild(QPainter& p, const QRectF& ort, const QString& text, int größe)
-{
-    Bild::schild(p, ort, text, QColor(250, 240, 200), QColor(40, 40, 60), größe);
-}
-
 // 800 x 600 pixels; the places follow the screen's controls.
 QImage verwandelmaschine()
 {
@@ -29,41 +22,41 @@ QImage verwandelmaschine()
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     // The machine's body with rivets.
-    Bild::maschine(p, px(8, 40, 625, 515), QColor(120, 170, 225), QColor(60, 105, 170), QColor(20, 40, 80));
+    Bild::maschine(p, QRectF(8, 40, 625, 515), QColor(120, 170, 225), QColor(60, 105, 170), QColor(20, 40, 80));
 
     // The two picture frames.
     p.setPen(QPen(QColor(60, 40, 20), 4));
     p.setBrush(QColor(250, 245, 230));
-    p.drawRoundedRect(px(15, 56, 212, 152), 8, 8);
-    p.drawRoundedRect(px(420, 57, 212, 152), 8, 8);
+    p.drawRoundedRect(QRectF(15, 56, 212, 152), 8, 8);
+    p.drawRoundedRect(QRectF(420, 57, 212, 152), 8, 8);
 
     // The switch panel.
     p.setPen(QPen(QColor(40, 40, 50), 3));
     p.setBrush(QColor(110, 110, 125));
-    p.drawRoundedRect(px(238, 108, 102, 216), 10, 10);
+    p.drawRoundedRect(QRectF(238, 108, 102, 216), 10, 10);
 
     // The chute: a glass tube over the box that takes the letter.
     p.setBrush(QColor(225, 245, 255, 210));
     p.setPen(QPen(QColor(30, 50, 80), 3));
-    p.drawRoundedRect(px(336, 114, 38, 280), 12, 12);
+    p.drawRoundedRect(QRectF(336, 114, 38, 280), 12, 12);
 
     // The rail the word slides on, and the out-box's tray.
     p.setBrush(QColor(70, 70, 80));
     p.setPen(QPen(QColor(30, 30, 40), 2));
-    p.drawRoundedRect(px(95, 458, 530, 10), 5, 5);
+    p.drawRoundedRect(QRectF(95, 458, 530, 10), 5, 5);
     p.setBrush(QColor(240, 150, 40));
-    p.drawRoundedRect(px(333, 466, 48, 88), 8, 8);
+    p.drawRoundedRect(QRectF(333, 466, 48, 88), 8, 8);
 
     // The level's plate with its ten lamp holes.
     p.setBrush(QColor(40, 50, 70));
     p.setPen(QPen(QColor(20, 20, 30), 2));
-    p.drawRoundedRect(px(386, 304, 136, 76), 8, 8);
+    p.drawRoundedRect(QRectF(386, 304, 136, 76), 8, 8);
     QFont klein(QStringLiteral("Andika"));
     klein.setPixelSize(14);
     klein.setBold(true);
     p.setFont(klein);
     p.setPen(QColor(250, 240, 200));
-    p.drawText(px(390, 314, 52, 25), Qt::AlignCenter, QStringLiteral("Stufe"));
+    p.drawText(QRectF(390, 314, 52, 25), Qt::AlignCenter, QStringLiteral("Stufe"));
     p.setBrush(QColor(15, 20, 25));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 10; ++i)
@@ -73,14 +66,14 @@ QImage verwandelmaschine()
     // "Neu" plate.
     p.setBrush(QColor(90, 90, 100));
     p.setPen(QPen(QColor(30, 30, 40), 3));
-    p.drawRoundedRect(px(640, 344, 94, 144), 16, 16);
+    p.drawRoundedRect(QRectF(640, 344, 94, 144), 16, 16);
     p.setBrush(QColor(250, 240, 200));
-    p.drawRoundedRect(px(654, 10, 142, 30), 6, 6);
+    p.drawRoundedRect(QRectF(654, 10, 142, 30), 6, 6);
     p.setBrush(QColor(60, 60, 70));
-    p.drawRoundedRect(px(664, 44, 123, 2), 1, 1);
-    schild(p, px(650, 292, 70, 30), QStringLiteral("Neu"), 18);
+    p.drawRoundedRect(QRectF(664, 44, 123, 2), 1, 1);
+    Bild::schild(p, QRectF(650, 292, 70, 30), QStringLiteral("Neu"), 18);
 
-    Bild::titel(p, px(20, 556, 500, 40), QStringLiteral("Wörter verwandeln"), 30, QColor(255, 250, 220));
+    Bild::titel(p, QRectF(20, 556, 500, 40), QStringLiteral("Wörter verwandeln"), 30, QColor(255, 250, 220));
     return bild;
 }
 

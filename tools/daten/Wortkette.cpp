@@ -12,13 +12,6 @@
 namespace kh::daten {
 namespace {
 
-QRectF px(int links, int oben, int breite, int höhe) { return QRectF(links, oben, breite, höhe); }
-
-void schild(QPainter& p, const QRectF& ort, const QString& text, int größe)
-{
-    Bild::schild(p, ort, text, QColor(250, 240, 200), QColor(40, 40, 60), größe);
-}
-
 // 800 x 600 pixels; the places follow the screen's controls.
 QImage wortkettenmaschine()
 {
@@ -26,17 +19,17 @@ QImage wortkettenmaschine()
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     // The machine's body with rivets.
-    Bild::maschine(p, px(8, 50, 528, 506), QColor(250, 190, 90), QColor(215, 130, 50), QColor(70, 40, 20));
+    Bild::maschine(p, QRectF(8, 50, 528, 506), QColor(250, 190, 90), QColor(215, 130, 50), QColor(70, 40, 20));
 
     // The switch panel beside the green letter column.
     p.setPen(QPen(QColor(60, 60, 70), 3));
     p.setBrush(QColor(110, 110, 125));
-    p.drawRoundedRect(px(150, 64, 112, 302), 10, 10);
+    p.drawRoundedRect(QRectF(150, 64, 112, 302), 10, 10);
 
     // The chute: a glass tube over the cell that takes the letter.
     p.setBrush(QColor(225, 245, 255, 200));
     p.setPen(QPen(QColor(40, 70, 100), 3));
-    p.drawRoundedRect(px(262, 66, 42, 310), 12, 12);
+    p.drawRoundedRect(QRectF(262, 66, 42, 310), 12, 12);
     QPolygonF trichter;
     trichter << QPointF(258, 372) << QPointF(308, 372) << QPointF(296, 392) << QPointF(270, 392);
     p.setBrush(QColor(40, 70, 100));
@@ -45,43 +38,43 @@ QImage wortkettenmaschine()
     // The rail the word slides on.
     p.setBrush(QColor(80, 80, 90));
     p.setPen(QPen(QColor(30, 30, 40), 2));
-    p.drawRoundedRect(px(18, 452, 530, 10), 5, 5);
+    p.drawRoundedRect(QRectF(18, 452, 530, 10), 5, 5);
 
     // The out-box and its undo lever's plate.
     p.setBrush(QColor(120, 80, 150));
-    p.drawRoundedRect(px(255, 462, 56, 88), 8, 8);
+    p.drawRoundedRect(QRectF(255, 462, 56, 88), 8, 8);
 
     // Counters and their names.
-    schild(p, px(400, 40, 90, 40), QStringLiteral("verschiedene Wörter"), 13);
-    schild(p, px(400, 138, 90, 40), QStringLiteral("Wörter in der Kette"), 13);
+    Bild::schild(p, QRectF(400, 40, 90, 40), QStringLiteral("verschiedene Wörter"), 13);
+    Bild::schild(p, QRectF(400, 138, 90, 40), QStringLiteral("Wörter in der Kette"), 13);
     p.setBrush(QColor(255, 255, 255, 120));
     p.setPen(QPen(QColor(70, 40, 20), 2));
-    p.drawRoundedRect(px(410, 82, 70, 44), 8, 8);
-    p.drawRoundedRect(px(410, 180, 70, 44), 8, 8);
+    p.drawRoundedRect(QRectF(410, 82, 70, 44), 8, 8);
+    p.drawRoundedRect(QRectF(410, 180, 70, 44), 8, 8);
 
     // The chain list's holder, the longest chain and the name plate.
     p.setBrush(QColor(60, 90, 60));
     p.setPen(QPen(QColor(20, 40, 20), 3));
-    p.drawRoundedRect(px(534, 18, 125, 482), 10, 10);
-    schild(p, px(666, 64, 124, 40), QStringLiteral("längste Kette"), 14);
+    p.drawRoundedRect(QRectF(534, 18, 125, 482), 10, 10);
+    Bild::schild(p, QRectF(666, 64, 124, 40), QStringLiteral("längste Kette"), 14);
     p.setBrush(QColor(255, 255, 255, 120));
     p.setPen(QPen(QColor(30, 60, 90), 2));
-    p.drawRoundedRect(px(684, 106, 86, 46), 8, 8);
+    p.drawRoundedRect(QRectF(684, 106, 86, 46), 8, 8);
     p.setBrush(QColor(250, 240, 200));
-    p.drawRoundedRect(px(654, 12, 142, 30), 6, 6);
+    p.drawRoundedRect(QRectF(654, 12, 142, 30), 6, 6);
 
     // The eye's bracket and the "Neu" plate.
     p.setBrush(QColor(90, 90, 100));
     p.setPen(QPen(QColor(30, 30, 40), 3));
-    p.drawRoundedRect(px(650, 188, 100, 140), 16, 16);
-    schild(p, px(690, 540, 50, 30), QStringLiteral("Neu"), 18);
+    p.drawRoundedRect(QRectF(650, 188, 100, 140), 16, 16);
+    Bild::schild(p, QRectF(690, 540, 50, 30), QStringLiteral("Neu"), 18);
 
     QFont titel(QStringLiteral("Andika"));
     titel.setPixelSize(30);
     titel.setBold(true);
     p.setFont(titel);
     p.setPen(QColor(255, 250, 220));
-    p.drawText(px(20, 558, 500, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Wörterkette"));
+    p.drawText(QRectF(20, 558, 500, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Wörterkette"));
     return bild;
 }
 
