@@ -1,4 +1,5 @@
 #include "frame/Startzeit.h"
+#include "frame/HauptBilder.h"
 #include "frame/frmStart.h"
 #include "platform/Dateirechte.h"
 #include "platform/EinzelInstanz.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kladdenhafen"));
     kh::SchriftenEinrichten();
+    kh::HauptBilder::vorzeichnen();
     kh::FensterRegistrieren();
     kh::StartzeitMessen();
 

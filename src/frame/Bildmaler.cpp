@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -13,9 +14,12 @@ namespace {
 // once at that size and scaled down from there.
 constexpr int Glyphgröße = 136;
 
-const QImage& glyph(const QString& zeichen)
+// Locked: the first screen's pictures are drawn ahead in worker threads.
+QImage glyph(const QString& zeichen)
 {
+    static QMutex sperre;
     static QHash<QString, QImage> schon;
+    QMutexLocker gesperrt(&sperre);
     auto it = schon.find(zeichen);
     if (it != schon.end())
         return *it;
@@ -47,14 +51,26 @@ void karte(QPainter& p, const QSizeF& größe, const QColor& füllung, qreal sti
     p.drawRoundedRect(QRectF(stift / 2, stift / 2, größe.width() - stift, größe.height() - stift), radius, radius);
 }
 
-QPixmap svg(const QString& resource, int breite, int hoehe)
+QImage leeresBild(int breite, int hoehe)
 {
-    QPixmap bild = leer(breite, hoehe);
+    QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    return bild;
+}
+
+QImage svgZeichnen(const QString& resource, int breite, int hoehe)
+{
+    QImage bild = leeresBild(breite, hoehe);
     QSvgRenderer r(resource);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     r.render(&p);
     return bild;
+}
+
+QPixmap svg(const QString& resource, int breite, int hoehe)
+{
+    return QPixmap::fromImage(svgZeichnen(resource, breite, hoehe));
 }
 
 void emoji(QPainter& p, const QRectF& ziel, const QString& zeichen)
@@ -67,12 +83,17 @@ void emoji(QPainter& p, const QRectF& ziel, const QString& zeichen)
     p.restore();
 }
 
-QPixmap emojiBild(const QString& zeichen, int breite, int hoehe)
+QImage emojiZeichnen(const QString& zeichen, int breite, int hoehe)
 {
-    QPixmap bild = leer(breite, hoehe);
+    QImage bild = leeresBild(breite, hoehe);
     QPainter p(&bild);
     emoji(p, QRectF(0, 0, breite, hoehe), zeichen);
     return bild;
+}
+
+QPixmap emojiBild(const QString& zeichen, int breite, int hoehe)
+{
+    return QPixmap::fromImage(emojiZeichnen(zeichen, breite, hoehe));
 }
 
 } // namespace kh::Bildmaler

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -13,6 +14,8 @@ namespace Bildmaler {
 
 // An SVG of the program's resources rendered at `breite` x `hoehe` pixels.
 QPixmap svg(const QString& resource, int breite, int hoehe);
+// The same as an image: may be drawn in any thread.
+QImage svgZeichnen(const QString& resource, int breite, int hoehe);
 
 // Draws an emoji from the colour emoji font, centred and scaled into `ziel`.
 void emoji(QPainter& p, const QRectF& ziel, const QString& zeichen);
@@ -25,6 +28,8 @@ void karte(QPainter& p, const QSizeF& größe, const QColor& füllung, qreal sti
 
 // A picture of one emoji on a transparent ground.
 QPixmap emojiBild(const QString& zeichen, int breite, int hoehe);
+// The same as an image: may be drawn in any thread.
+QImage emojiZeichnen(const QString& zeichen, int breite, int hoehe);
 
 } // namespace Bildmaler
 } // namespace kh

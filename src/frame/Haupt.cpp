@@ -18,6 +18,7 @@
 #include "platform/Temp.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #ifndef KH_VERSION
 #define KH_VERSION "?"
@@ -214,6 +216,12 @@ void Haupt::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawPixmap(0, 0, HauptBilder::Hintergrund());
+    // The greeting once the screen is there: opening the sound device and
+    // the speech engine must not hold back the first picture.
+    if (!Bildschirmzustand<HauptZustand>().begrüßt) {
+        Bildschirmzustand<HauptZustand>().begrüßt = true;
+        QTimer::singleShot(0, qApp, [] { Sprachausgabe(QStringLiteral("Kladdenhafen")); });
+    }
 }
 
 bool Haupt::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -247,10 +255,6 @@ void Haupt::Form_Activate()
     }
     KlassenlisteAufbauen();
     imgende->setBild(bilder::instanz().imgTür(0));
-    if (!Bildschirmzustand<HauptZustand>().begrüßt) {
-        Sprachausgabe(QStringLiteral("Kladdenhafen"));
-        Bildschirmzustand<HauptZustand>().begrüßt = true;
-    }
 }
 
 void Haupt::KlassenlisteAufbauen()

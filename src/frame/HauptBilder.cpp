@@ -10,16 +10,40 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <future>
+
 namespace kh::HauptBilder {
 namespace {
 
 const QColor Dunkel(0x22, 0x31, 0x3f);
 
+// A picture of the first screen: drawn in a worker thread while the program
+// starts, when asked to, else on the spot at first use.
+struct Vorzeichnung {
+    QImage (*zeichnen)();
+    std::future<QImage> bild;
+
+    QPixmap abholen()
+    {
+        return QPixmap::fromImage(bild.valid() ? bild.get() : zeichnen());
+    }
+};
+
+Vorzeichnung gHintergrund{[] { return Bildmaler::svgZeichnen(QStringLiteral(":/bilder/haupt.svg"), 800, 600); }};
+Vorzeichnung gSchule{[] { return Bildmaler::emojiZeichnen(QString::fromUtf8("🏫"), 110, 110); }};
+
 } // namespace
+
+void vorzeichnen()
+{
+    for (Vorzeichnung* v : {&gHintergrund, &gSchule})
+        if (!v->bild.valid())
+            v->bild = std::async(std::launch::async, v->zeichnen);
+}
 
 const QPixmap& Hintergrund()
 {
-    static const QPixmap bild = Bildmaler::svg(QStringLiteral(":/bilder/haupt.svg"), 800, 600);
+    static const QPixmap bild = gHintergrund.abholen();
     return bild;
 }
 
@@ -115,7 +139,11 @@ QPixmap Namen()
 
 QPixmap Image5(int index)
 {
-    return Bildmaler::emojiBild(QString::fromUtf8(index == 0 ? "🏫" : "🧒"), 110, 110);
+    if (index == 0) {
+        static const QPixmap schule = gSchule.abholen();
+        return schule;
+    }
+    return Bildmaler::emojiBild(QString::fromUtf8("🧒"), 110, 110);
 }
 
 QPixmap Sprachmaschine()

@@ -8,6 +8,10 @@ struct Uebungszeile;
 // The main screen's own pictures, drawn for this program.
 namespace HauptBilder {
 
+// Starts drawing the pictures the first screen shows in worker threads, so
+// that they are ready when the screen is first painted.
+void vorzeichnen();
+
 const QPixmap& Hintergrund();          // the machine with its screen, 800 x 600
 QPixmap Maschine(const Uebungszeile& übung); // its machine, at its size
 QPixmap Namen();                       // the back knob with the class names
