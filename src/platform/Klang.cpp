@@ -1,7 +1,8 @@
 #include "platform/Klang.h"
 
+#include "platform/SdlBibliothek.h"
+
 #include <QFile>
-#include <SDL_rwops.h>
 
 #include <cmath>
 #include <numbers>
@@ -27,18 +28,20 @@ double Klang::dauer() const
 
 std::optional<Klang> wavDekodieren(const QByteArray& wav)
 {
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size()));
+    // Without libSDL2 every file reads as unreadable.
+    const SdlBibliothek* sdl = sdlBibliothek();
+    SDL_RWops* rw = sdl ? sdl->RWFromConstMem(wav.constData(), static_cast<int>(wav.size())) : nullptr;
     if (!rw)
         return std::nullopt;
     SDL_AudioSpec art{};
     Uint8* puffer = nullptr;
     Uint32 länge = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &art, &puffer, &länge))
+    if (!sdl->LoadWAV_RW(rw, 1, &art, &puffer, &länge))
         return std::nullopt;
     Klang k;
     k.format = {art.format, art.channels, art.freq};
     k.daten.assign(puffer, puffer + länge);
-    SDL_FreeWAV(puffer);
+    sdl->FreeWAV(puffer);
     if (k.format.bytesProSekunde() <= 0)
         return std::nullopt;
     return k;

@@ -1,8 +1,7 @@
 #include "platform/Mischpult.h"
 
+#include "platform/SdlBibliothek.h"
 #include "platform/Uhr.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,14 +21,16 @@ constexpr int Nachlauf = 512;
 
 } // namespace
 
-Mischpult::Mischpult(bool mitGerät)
+Mischpult::Mischpult(bool mitGerät) : Mischpult(mitGerät, sdlBibliothek()) {}
+
+Mischpult::Mischpult(bool mitGerät, const SdlBibliothek* sdl) : m_sdl(sdl)
 {
-    if (!mitGerät)
+    if (!mitGerät || !m_sdl)
         return;
     // SDL would catch SIGINT and SIGTERM and queue quit events nobody reads:
     // the program could then only be killed hard.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    m_sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (m_sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     SDL_AudioSpec wunsch{};
     wunsch.freq = Rate;
@@ -39,22 +40,23 @@ Mischpult::Mischpult(bool mitGerät)
     wunsch.callback = &Mischpult::rückruf;
     wunsch.userdata = this;
     // No changes allowed: SDL converts to whatever the hardware wants.
-    m_gerät = SDL_OpenAudioDevice(nullptr, 0, &wunsch, nullptr, 0);
+    m_gerät = m_sdl->OpenAudioDevice(nullptr, 0, &wunsch, nullptr, 0);
     if (m_gerät == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    SDL_PauseAudioDevice(m_gerät, 0);
+    m_sdl->PauseAudioDevice(m_gerät, 0);
 }
 
 Mischpult::~Mischpult()
 {
     if (m_gerät) {
-        SDL_CloseAudioDevice(m_gerät);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->CloseAudioDevice(m_gerät);
+        m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
     }
     for (Spur& sp : m_spuren)
-        SDL_FreeAudioStream(sp.strom);
+        if (sp.strom)
+            m_sdl->FreeAudioStream(sp.strom);
 }
 
 Mischpult& Mischpult::instanz()
@@ -126,12 +128,12 @@ void Mischpult::mischen(std::int16_t* ziel, int frames)
         std::lock_guard sperre(m_mutex);
         m_zwischen.resize(static_cast<size_t>(werte));
         for (Spur& sp : m_spuren) {
-            if (!sp.strom || SDL_AudioStreamAvailable(sp.strom) <= 0)
+            if (!sp.strom || m_sdl->AudioStreamAvailable(sp.strom) <= 0)
                 continue;
-            const int bytes = SDL_AudioStreamGet(sp.strom, m_zwischen.data(), werte * 2);
+            const int bytes = m_sdl->AudioStreamGet(sp.strom, m_zwischen.data(), werte * 2);
             for (int i = 0; i < std::max(bytes, 0) / 2; ++i)
                 ziel[i] = static_cast<std::int16_t>(std::clamp(ziel[i] + m_zwischen[i], -32768, 32767));
-            verstummt = verstummt || SDL_AudioStreamAvailable(sp.strom) <= 0;
+            verstummt = verstummt || m_sdl->AudioStreamAvailable(sp.strom) <= 0;
         }
         if (m_abgriff)
             m_abgriff(ziel, frames);
@@ -149,19 +151,21 @@ void Mischpult::abgriff(std::function<void(const std::int16_t*, int)> f)
 void Mischpult::leeren(Spur& sp)
 {
     if (sp.strom)
-        SDL_AudioStreamClear(sp.strom);
+        m_sdl->AudioStreamClear(sp.strom);
     sp.endeMs = Uhr::jetztMs();
 }
 
 void Mischpult::anhängenGesperrt(Spur& sp, const Tonformat& format, const void* daten, int bytes)
 {
-    if (!sp.strom || !(sp.quelle == format)) {
-        SDL_FreeAudioStream(sp.strom);
-        sp.strom = SDL_NewAudioStream(format.format, static_cast<Uint8>(format.kanäle), format.rate,
-                                      AUDIO_S16SYS, Kanäle, Rate);
+    if (m_sdl && (!sp.strom || !(sp.quelle == format))) {
+        if (sp.strom)
+            m_sdl->FreeAudioStream(sp.strom);
+        sp.strom = m_sdl->NewAudioStream(format.format, static_cast<Uint8>(format.kanäle), format.rate,
+                                         AUDIO_S16SYS, Kanäle, Rate);
         sp.quelle = format;
     }
-    if (!sp.strom || bytes <= 0 || SDL_AudioStreamPut(sp.strom, daten, bytes) != 0)
+    // Without libSDL2 there is no stream: the samples are only timed.
+    if (bytes <= 0 || (m_sdl && (!sp.strom || m_sdl->AudioStreamPut(sp.strom, daten, bytes) != 0)))
         return;
     const double dauer = static_cast<double>(bytes) / std::max(format.bytesProSekunde(), 1);
     sp.endeMs = std::max(sp.endeMs, Uhr::jetztMs()) + static_cast<std::int64_t>(dauer * 1000.0);
@@ -174,15 +178,15 @@ void Mischpult::abschließenGesperrt(Spur& sp)
     const Tonformat& f = sp.quelle;
     const std::vector<Uint8> stille(static_cast<size_t>(Nachlauf * f.kanäle * SDL_AUDIO_BITSIZE(f.format) / 8),
                                     f.format == AUDIO_U8 ? 0x80 : 0);
-    SDL_AudioStreamPut(sp.strom, stille.data(), static_cast<int>(stille.size()));
-    SDL_AudioStreamFlush(sp.strom);
+    m_sdl->AudioStreamPut(sp.strom, stille.data(), static_cast<int>(stille.size()));
+    m_sdl->AudioStreamFlush(sp.strom);
 }
 
 double Mischpult::restdauerGesperrt(const Spur& sp) const
 {
     if (!m_gerät)
         return std::max<std::int64_t>(sp.endeMs - Uhr::jetztMs(), 0) / 1000.0;
-    return sp.strom ? static_cast<double>(std::max(SDL_AudioStreamAvailable(sp.strom), 0)) / BytesProSekunde : 0.0;
+    return sp.strom ? static_cast<double>(std::max(m_sdl->AudioStreamAvailable(sp.strom), 0)) / BytesProSekunde : 0.0;
 }
 
 void Mischpult::rückruf(void* selbst, Uint8* puffer, int bytes)

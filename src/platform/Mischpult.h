@@ -11,9 +11,12 @@ struct _SDL_AudioStream;
 
 namespace kh {
 
+struct SdlBibliothek;
+
 // Two voices mixed by our own code into one SDL audio device: the sound
 // voice (a new sound ends the one playing) and the speech voice. Without an
-// audio device everything works on silently, timed by the clock.
+// audio device (or without libSDL2) everything works on silently, timed by
+// the clock.
 class Mischpult {
 public:
     enum class Stimme { Ton, Sprache };
@@ -23,6 +26,8 @@ public:
 
     // `mitGerät` false: never opens a device (tests pull with mischen()).
     explicit Mischpult(bool mitGerät);
+    // `sdl` nullptr: as when libSDL2 is missing, all is silence.
+    Mischpult(bool mitGerät, const SdlBibliothek* sdl);
     ~Mischpult();
     Mischpult(const Mischpult&) = delete;
     Mischpult& operator=(const Mischpult&) = delete;
@@ -67,6 +72,7 @@ private:
     double restdauerGesperrt(const Spur& sp) const;
     static void rückruf(void* selbst, Uint8* puffer, int bytes);
 
+    const SdlBibliothek* m_sdl;
     mutable std::mutex m_mutex;
     std::condition_variable m_still;
     std::array<Spur, 2> m_spuren;

@@ -1,7 +1,6 @@
 #include "platform/Sprachsynthese.h"
 
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
+#include "platform/EspeakBibliothek.h"
 
 #include <algorithm>
 #include <mutex>
@@ -13,6 +12,7 @@ namespace {
 std::mutex gMutex;
 bool gVersucht = false;
 int gRate = 0; // 0 after a failed start
+const EspeakBibliothek* gEspeak = nullptr;
 
 using Stueck = std::function<bool(const std::int16_t*, int, int)>;
 
@@ -38,14 +38,17 @@ bool starten()
 {
     if (!gVersucht) {
         gVersucht = true;
-        espeak_ng_InitializePath(nullptr);
-        // Pieces of 50 ms: the first samples reach the mixer early.
-        if (espeak_ng_Initialize(nullptr) != ENS_OK
-            || espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 50, nullptr) != ENS_OK
-            || espeak_ng_SetVoiceByName("de") != ENS_OK)
+        gEspeak = espeakBibliothek();
+        if (!gEspeak)
             return false;
-        espeak_SetSynthCallback(rueckruf);
-        gRate = espeak_ng_GetSampleRate();
+        gEspeak->ng_InitializePath(nullptr);
+        // Pieces of 50 ms: the first samples reach the mixer early.
+        if (gEspeak->ng_Initialize(nullptr) != ENS_OK
+            || gEspeak->ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 50, nullptr) != ENS_OK
+            || gEspeak->ng_SetVoiceByName("de") != ENS_OK)
+            return false;
+        gEspeak->SetSynthCallback(rueckruf);
+        gRate = gEspeak->ng_GetSampleRate();
     }
     return gRate > 0;
 }
@@ -67,10 +70,10 @@ std::optional<int> synthetisierenStueckweise(const QString& text, Sprachart art,
             eingabe = QLatin1String("[[") + eingabe + QLatin1String("]]");
     }
     const QByteArray utf8 = eingabe.toUtf8();
-    espeak_ng_SetParameter(espeakRATE, std::clamp(tempo, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), 0);
+    gEspeak->ng_SetParameter(espeakRATE, std::clamp(tempo, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), 0);
 
     Auftrag auftrag{&stueck};
-    const espeak_ng_STATUS status = espeak_ng_Synthesize(utf8.constData(), utf8.size() + 1, 0, POS_CHARACTER,
+    const espeak_ng_STATUS status = gEspeak->ng_Synthesize(utf8.constData(), utf8.size() + 1, 0, POS_CHARACTER,
                                                          0, flags, nullptr, &auftrag);
     if (status != ENS_OK && !auftrag.abgebrochen)
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "support/Wavdatei.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -156,6 +157,28 @@ TEST(Mischpult, WithoutDeviceSoundsAreTimedByTheClock)
     m.spielen(Stimme::Ton, konstant(1000, Mischpult::Rate));
     m.beenden(Stimme::Ton);
     EXPECT_FALSE(m.spielt(Stimme::Ton));
+}
+
+TEST(Mischpult, WithoutTheSdlLibraryEverythingIsTimedSilence)
+{
+    for (const bool mitGerät : {false, true}) {
+        SCOPED_TRACE(mitGerät);
+        Mischpult m(mitGerät, nullptr);
+        EXPECT_FALSE(m.hatGerät());
+        m.spielen(Stimme::Ton, konstant(1000, Mischpult::Rate / 4));
+        const Klang sprache = konstant(500, Mischpult::Rate);
+        m.anhängen(Stimme::Sprache, sprache.format, sprache.daten.data(), static_cast<int>(sprache.daten.size()));
+        m.abschließen(Stimme::Sprache);
+        EXPECT_TRUE(m.spielt(Stimme::Sprache));
+        const auto s = mischen(m, 1000);
+        EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](std::int16_t x) { return x == 0; }));
+        const auto vorher = Uhr::jetztMs();
+        m.abwarten(Stimme::Ton);
+        EXPECT_NEAR(Uhr::jetztMs() - vorher, 250, 10);
+        EXPECT_FALSE(m.spielt(Stimme::Ton));
+        m.beenden(Stimme::Sprache);
+        EXPECT_FALSE(m.spielt(Stimme::Sprache));
+    }
 }
 
 class Audiotreiber {
