@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    kh::SchriftenVorladen();
     // What one user creates in the shared data folder must stay writable for
     // the others of the group. (The settings store narrows this for its file.)
     kh::Dateirechte::gemeinsamEinrichten();

@@ -116,24 +116,6 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
     lblWarten->hide();
 
     frmCode = panel(QStringLiteral("Zugriff auf Lehrkraft-Modus"));
-    LblPin = Etikett(frmCode, Platz(1995, 2310, 3975, 1230), textPin(Zugangscode::Lieferwert), Schrift(Arial, 9.75), Qt::AlignCenter);
-    LblPin->setWordWrap(true);
-    LblPin->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
-    txtPin = new QLineEdit(frmCode);
-    txtPin->setGeometry(Platz(3045, 3570, 2040, 630));
-    txtPin->setMaxLength(Zugangscode::Länge);
-    txtPin->setEchoMode(QLineEdit::Password);
-    txtPin->setAlignment(Qt::AlignCenter);
-    // 36 points do not fit the box's 42 pixels; the largest size that does.
-    QFont pinSchrift = Schrift(Arial, 36);
-    pinSchrift.setPixelSize(32);
-    txtPin->setFont(pinSchrift);
-    txtPin->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; border: 2px solid #22313f;"
-                                         " border-radius: 6px; background: white; }"));
-    txtPin->installEventFilter(this);
-    cmdPinOk = knopf(frmCode, QStringLiteral("OK"), Platz(3165, 4305, 1800, 645), QStringLiteral("#c8c8c8"),
-                     Schrift(Arial, 12, true));
-    connect(cmdPinOk, &QPushButton::clicked, this, [this] { cmdPinOk_Click(); });
 
     frmInfo = panel(QString());
     auto* linie = new QWidget(frmInfo);
@@ -198,6 +180,35 @@ QWidget* Haupt::panel(const QString& titel)
         Etikett(p, QRect(0, 8, p->width(), 40), titel, Schrift(Arial, 18, true), Qt::AlignCenter)
             ->setStyleSheet(QStringLiteral("color: %1;").arg(Dunkelblau));
     return p;
+}
+
+void Haupt::codefeldBauen()
+{
+    // Built when first asked for: the line edit's first text layout would
+    // hold back the first picture of the screen.
+    if (txtPin)
+        return;
+    LblPin = Etikett(frmCode, Platz(1995, 2310, 3975, 1230), textPin(Zugangscode::Lieferwert), Schrift(Arial, 9.75), Qt::AlignCenter);
+    LblPin->setWordWrap(true);
+    LblPin->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
+    txtPin = new QLineEdit(frmCode);
+    txtPin->setGeometry(Platz(3045, 3570, 2040, 630));
+    txtPin->setMaxLength(Zugangscode::Länge);
+    txtPin->setEchoMode(QLineEdit::Password);
+    txtPin->setAlignment(Qt::AlignCenter);
+    // 36 points do not fit the box's 42 pixels; the largest size that does.
+    QFont pinSchrift = Schrift(Arial, 36);
+    pinSchrift.setPixelSize(32);
+    txtPin->setFont(pinSchrift);
+    txtPin->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; border: 2px solid #22313f;"
+                                         " border-radius: 6px; background: white; }"));
+    txtPin->installEventFilter(this);
+    cmdPinOk = knopf(frmCode, QStringLiteral("OK"), Platz(3165, 4305, 1800, 645), QStringLiteral("#c8c8c8"),
+                     Schrift(Arial, 12, true));
+    connect(cmdPinOk, &QPushButton::clicked, this, [this] { cmdPinOk_Click(); });
+    // Added to a panel already laid out: shown explicitly, the button's frame too.
+    for (QWidget* w : frmCode->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->show();
 }
 
 void Haupt::panelsVerbergen()
@@ -373,6 +384,7 @@ void Haupt::imgende_MouseDown()
 
 void Haupt::imgLehrkraft_MouseDown()
 {
+    codefeldBauen();
     Tonausgabe(Knopf);
     alleMaschinenVerbergen();
     LehrkraftCode = Zugangscode::inKraft();
@@ -394,6 +406,7 @@ void Haupt::imgLehrkraft_MouseDown()
 
 void Haupt::cmdPinOk_Click()
 {
+    codefeldBauen();
     if (!Zugangscode::prüfen(txtPin->text(), LehrkraftCode)) {
         Tonausgabe(QStringLiteral("wav\\falsch.wav"));
         txtPin->setFocus();

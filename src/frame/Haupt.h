@@ -50,9 +50,10 @@ public:
     std::array<Bildfeld*, 12> imgÜbung{}; // 1..11
     QLabel* lblWarten;
     QWidget* frmCode;
-    QLabel* LblPin;
-    QLineEdit* txtPin;
-    QPushButton* cmdPinOk;
+    // The code prompt's controls: built at the first call of its handlers.
+    QLabel* LblPin = nullptr;
+    QLineEdit* txtPin = nullptr;
+    QPushButton* cmdPinOk = nullptr;
     QWidget* frmInfo;
     QPushButton* cmdInfoOk;
     QWidget* frmEnde;
@@ -73,6 +74,7 @@ protected:
 
 private:
     QWidget* panel(const QString& titel);
+    void codefeldBauen();
     void panelsVerbergen();
     void alleMaschinenVerbergen();
     void MaschinenZeigen();

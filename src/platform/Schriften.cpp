@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+
 namespace kh {
 
 void SchriftenEinrichten()
@@ -40,6 +44,12 @@ void SchriftenEinrichten()
     };
     for (const Ersatz& e : tabelle)
         QFont::insertSubstitutions(QString::fromLatin1(e.name), e.frei);
+}
+
+void SchriftenVorladen()
+{
+    // Kept until the program ends, so the thread is always joined.
+    static const std::future<void> gelesen = std::async(std::launch::async, [] { FcInit(); });
 }
 
 } // namespace kh

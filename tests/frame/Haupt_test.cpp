@@ -292,6 +292,9 @@ TEST_F(HauptTest, CodeFalschUndRichtig)
     Haupt* h = bisZumKind();
     h->imgLehrkraft_MouseDown();
     EXPECT_FALSE(h->frmCode->isHidden());
+    // Built at this first opening: every part shows, the button's frame too.
+    for (const QWidget* w : h->frmCode->findChildren<QWidget*>())
+        EXPECT_FALSE(w->isHidden()) << w->metaObject()->className();
     EXPECT_FALSE(h->Namen->isHidden());
     EXPECT_TRUE(sichtbareMaschinen(h).empty());
     EXPECT_EQ(h->lblKind->text(), "Anna");

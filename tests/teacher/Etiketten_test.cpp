@@ -38,6 +38,7 @@ protected:
 TEST_F(Etiketten, ÜbungenUndHauptbildschirm)
 {
     Haupt::zeigen();
+    Haupt::geladen()->imgLehrkraft_MouseDown(); // builds the code prompt
     prüfen(*Haupt::geladen());
     delete Haupt::geladen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
