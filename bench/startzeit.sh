@@ -9,7 +9,7 @@
 set -euo pipefail
 
 bau=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
-laeufe=${2:-7}
+laeufe=${2:-15}
 
 if [[ -z "${DISPLAY:-}" && -z "${KH_STARTZEIT_XVFB:-}" ]]; then
     exec env KH_STARTZEIT_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$bau" "$laeufe"
@@ -46,8 +46,14 @@ median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 messen "$bau/bin/kh_leerfenster" > /dev/null
 messen "$bau/bin/kladdenhafen" > /dev/null
 
-leer=$(for _ in $(seq "$laeufe"); do messen "$bau/bin/kh_leerfenster"; done | median)
-prog=$(for _ in $(seq "$laeufe"); do messen "$bau/bin/kladdenhafen"; done | median)
+# Alternately, so that a machine whose speed drifts during the runs (a
+# shared virtual machine does) slows both alike.
+for _ in $(seq "$laeufe"); do
+    messen "$bau/bin/kh_leerfenster" >> "$tmp/leer"
+    messen "$bau/bin/kladdenhafen" >> "$tmp/prog"
+done
+leer=$(median < "$tmp/leer")
+prog=$(median < "$tmp/prog")
 
 echo "Leeres Qt-Fenster bis zum ersten Bild:  ${leer} ms (Median aus $laeufe)"
 echo "Kladdenhafen bis zum ersten Haupt-Bild: ${prog} ms (Median aus $laeufe)"

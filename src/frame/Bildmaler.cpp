@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
-#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -14,12 +13,9 @@ namespace {
 // once at that size and scaled down from there.
 constexpr int Glyphgröße = 136;
 
-// Locked: the first screen's pictures are drawn ahead in worker threads.
-QImage glyph(const QString& zeichen)
+const QImage& glyph(const QString& zeichen)
 {
-    static QMutex sperre;
     static QHash<QString, QImage> schon;
-    QMutexLocker gesperrt(&sperre);
     auto it = schon.find(zeichen);
     if (it != schon.end())
         return *it;
@@ -51,16 +47,10 @@ void karte(QPainter& p, const QSizeF& größe, const QColor& füllung, qreal sti
     p.drawRoundedRect(QRectF(stift / 2, stift / 2, größe.width() - stift, größe.height() - stift), radius, radius);
 }
 
-QImage leeresBild(int breite, int hoehe)
+QImage svgZeichnen(const QString& resource, int breite, int hoehe)
 {
     QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
-    return bild;
-}
-
-QImage svgZeichnen(const QString& resource, int breite, int hoehe)
-{
-    QImage bild = leeresBild(breite, hoehe);
     QSvgRenderer r(resource);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
@@ -83,17 +73,12 @@ void emoji(QPainter& p, const QRectF& ziel, const QString& zeichen)
     p.restore();
 }
 
-QImage emojiZeichnen(const QString& zeichen, int breite, int hoehe)
+QPixmap emojiBild(const QString& zeichen, int breite, int hoehe)
 {
-    QImage bild = leeresBild(breite, hoehe);
+    QPixmap bild = leer(breite, hoehe);
     QPainter p(&bild);
     emoji(p, QRectF(0, 0, breite, hoehe), zeichen);
     return bild;
-}
-
-QPixmap emojiBild(const QString& zeichen, int breite, int hoehe)
-{
-    return QPixmap::fromImage(emojiZeichnen(zeichen, breite, hoehe));
 }
 
 } // namespace kh::Bildmaler

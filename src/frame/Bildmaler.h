@@ -14,7 +14,8 @@ namespace Bildmaler {
 
 // An SVG of the program's resources rendered at `breite` x `hoehe` pixels.
 QPixmap svg(const QString& resource, int breite, int hoehe);
-// The same as an image: may be drawn in any thread.
+// The same as an image: may be drawn in any thread, as it needs no fonts
+// (the program's SVGs carry their lettering as outlines).
 QImage svgZeichnen(const QString& resource, int breite, int hoehe);
 
 // Draws an emoji from the colour emoji font, centred and scaled into `ziel`.
@@ -28,8 +29,6 @@ void karte(QPainter& p, const QSizeF& größe, const QColor& füllung, qreal sti
 
 // A picture of one emoji on a transparent ground.
 QPixmap emojiBild(const QString& zeichen, int breite, int hoehe);
-// The same as an image: may be drawn in any thread.
-QImage emojiZeichnen(const QString& zeichen, int breite, int hoehe);
 
 } // namespace Bildmaler
 } // namespace kh

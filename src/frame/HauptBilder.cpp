@@ -18,7 +18,9 @@ namespace {
 const QColor Dunkel(0x22, 0x31, 0x3f);
 
 // A picture of the first screen: drawn in a worker thread while the program
-// starts, when asked to, else on the spot at first use.
+// starts, when asked to, else on the spot at first use. Drawn from SVGs
+// without text, so the workers never wait for the font database, nor the
+// start-up window for them.
 struct Vorzeichnung {
     QImage (*zeichnen)();
     std::future<QImage> bild;
@@ -30,7 +32,7 @@ struct Vorzeichnung {
 };
 
 Vorzeichnung gHintergrund{[] { return Bildmaler::svgZeichnen(QStringLiteral(":/bilder/haupt.svg"), 800, 600); }};
-Vorzeichnung gSchule{[] { return Bildmaler::emojiZeichnen(QString::fromUtf8("🏫"), 110, 110); }};
+Vorzeichnung gSchule{[] { return Bildmaler::svgZeichnen(QStringLiteral(":/bilder/schule.svg"), 110, 110); }};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace kh {
 
@@ -34,7 +35,20 @@ void Temp::zeigeHintergrund()
     // (a bare X server): the screens are then centred, not in a corner.
     if (const QScreen* s = QGuiApplication::primaryScreen())
         setGeometry(s->geometry());
-    showFullScreen();
+    // Activated once its first picture is painted: activating it at once
+    // restyles and repaints every control before anything is seen.
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    m_aktivierenNachBild = true;
+    show();
+}
+
+void Temp::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    if (m_aktivierenNachBild) {
+        m_aktivierenNachBild = false;
+        QTimer::singleShot(0, this, [this] { activateWindow(); });
+    }
 }
 
 void Temp::zentrieren(QWidget* w)

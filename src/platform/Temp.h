@@ -27,11 +27,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     Temp();
     void zentrieren(QWidget* w);
     QPointer<Bildschirm> m_vorne;
+    bool m_aktivierenNachBild = false;
 };
 
 } // namespace kh

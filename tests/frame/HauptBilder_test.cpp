@@ -1,13 +1,14 @@
 #include "frame/Bildmaler.h"
 #include "frame/HauptBilder.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace kh;
 
 // A binary of its own: the first screen's pictures are drawn ahead once.
-// Drawn in worker threads they must be the very pictures drawn on the spot,
-// text and colour emoji included.
+// Drawn in worker threads they must be the very pictures drawn on the spot.
 TEST(HauptBilder, VorgezeichnetGleichAufDerStelleGezeichnet)
 {
     HauptBilder::vorzeichnen();
@@ -15,6 +16,20 @@ TEST(HauptBilder, VorgezeichnetGleichAufDerStelleGezeichnet)
     const QImage schule = HauptBilder::Image5(0).toImage();
 
     EXPECT_EQ(hintergrund, Bildmaler::svg(QStringLiteral(":/bilder/haupt.svg"), 800, 600).toImage());
-    EXPECT_EQ(schule, Bildmaler::emojiBild(QString::fromUtf8("🏫"), 110, 110).toImage());
-    EXPECT_NE(schule, Bildmaler::emojiBild(QString(), 110, 110).toImage());
+    EXPECT_EQ(schule, Bildmaler::svg(QStringLiteral(":/bilder/schule.svg"), 110, 110).toImage());
+    EXPECT_NE(schule, Bildmaler::leer(110, 110).toImage());
+}
+
+// The workers must never need the font database: the start-up window waits
+// on it. So the program's SVGs carry their lettering as outlines.
+TEST(HauptBilder, SvgsOhneSchrift)
+{
+    int gelesen = 0;
+    for (QDirIterator it(QStringLiteral(":/bilder"), {QStringLiteral("*.svg")}, QDir::Files); it.hasNext();) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains("<text")) << f.fileName().toStdString();
+        ++gelesen;
+    }
+    EXPECT_GT(gelesen, 1);
 }
