@@ -9,8 +9,42 @@
 
 namespace kh {
 
+namespace {
+
+// The URW faces come as OpenType and again as Type 1 (twice, through the
+// X11 font folder): without the Type 1 copies the list every first text is
+// matched against is little more than half as long. Same faces, same names.
+constexpr char OhneType1[] = "<fontconfig><selectfont><rejectfont><pattern>"
+                             "<patelt name=\"fontformat\"><string>Type 1</string></patelt>"
+                             "</pattern></rejectfont></selectfont></fontconfig>";
+
+void konfigurationLesen()
+{
+    FcConfig* konfiguration = FcInitLoadConfig();
+    if (konfiguration && FcConfigParseAndLoadFromMemory(konfiguration, reinterpret_cast<const FcChar8*>(OhneType1), FcFalse)
+        && FcConfigBuildFonts(konfiguration) && FcConfigSetCurrent(konfiguration)) {
+        FcConfigDestroy(konfiguration); // the current configuration holds its own reference
+        return;
+    }
+    if (konfiguration)
+        FcConfigDestroy(konfiguration);
+    FcInit(); // the plain system configuration then
+}
+
+std::shared_future<void>& gelesen()
+{
+    // Kept until the program ends, so the thread is always joined.
+    static std::shared_future<void> f;
+    return f;
+}
+
+} // namespace
+
 void SchriftenEinrichten()
 {
+    // The first font the program asks for must find the configuration read ahead.
+    if (gelesen().valid())
+        gelesen().wait();
     struct Ersatz {
         const char* name;
         QStringList frei;
@@ -48,8 +82,8 @@ void SchriftenEinrichten()
 
 void SchriftenVorladen()
 {
-    // Kept until the program ends, so the thread is always joined.
-    static const std::future<void> gelesen = std::async(std::launch::async, [] { FcInit(); });
+    if (!gelesen().valid())
+        gelesen() = std::async(std::launch::async, konfigurationLesen).share();
 }
 
 } // namespace kh
