@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace kh {
 
@@ -29,22 +28,37 @@ frmStart::frmStart(EinzelInstanz& instanz) : QWidget(nullptr, Qt::FramelessWindo
     setPalette(schwarz);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
-    auto* band = new QLabel(this);
+    // Colours through palettes and fonts without fallback faces: the texts
+    // are fixed and the face has all their letters, and this window is up
+    // before the style-sheet engine or the fallback lists are needed.
+    const auto schrift = [](int pixel, bool fett) {
+        QFont f(QStringLiteral("KorvoN"));
+        f.setPixelSize(pixel);
+        f.setBold(fett);
+        f.setStyleStrategy(QFont::NoFontMerging);
+        return f;
+    };
+    const auto fläche = [](QWidget* w, const QColor& grund, const QColor& text) {
+        QPalette farben = w->palette();
+        farben.setColor(QPalette::Window, grund);
+        farben.setColor(QPalette::WindowText, text);
+        w->setPalette(farben);
+        w->setAutoFillBackground(true);
+    };
+    auto* band = new QLabel(QStringLiteral("Kladdenhafen"), this);
     band->setGeometry(0, 0, width(), 150);
-    band->setStyleSheet(QStringLiteral("background: white; color: #1b4f8a; font: bold 34px 'KorvoN';"));
+    fläche(band, Qt::white, QColor(0x1b, 0x4f, 0x8a));
+    band->setFont(schrift(34, true));
     band->setAlignment(Qt::AlignCenter);
-    band->setText(QStringLiteral("Kladdenhafen"));
     auto* rahmen = new QWidget(this);
     rahmen->setGeometry(20, 170, width() - 40, height() - 190);
-    rahmen->setStyleSheet(QStringLiteral("background: palette(button); color: black;"));
-    auto* lay = new QVBoxLayout(rahmen);
-    for (const char* t : {"Das Programm wird geladen.", "Bitte warten."}) {
-        auto* l = new QLabel(QString::fromUtf8(t), rahmen);
+    fläche(rahmen, rahmen->palette().color(QPalette::Button), Qt::black);
+    const char* zeilen[] = {"Das Programm wird geladen.", "Bitte warten."};
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(zeilen[i]), rahmen);
+        l->setGeometry(0, i * rahmen->height() / 2, rahmen->width(), rahmen->height() / 2);
         l->setAlignment(Qt::AlignCenter);
-        QFont f(QStringLiteral("KorvoN"));
-        f.setPixelSize(punktInPixel(18));
-        l->setFont(f);
-        lay->addWidget(l);
+        l->setFont(schrift(punktInPixel(18), false));
     }
 }
 
