@@ -23,8 +23,7 @@ int main(int argc, char** argv)
 
     kh::EinzelInstanz instanz;
     kh::frmStart start(instanz);
-    start.show();
-    start.repaint();
+    start.zeigen();
     const auto ausgang = start.Form_Activate();
     if (ausgang == kh::frmStart::Ausgang::OrdnerAbgelehnt)
         return app.exec(); // until the data-folder dialog closes or ends the program

@@ -10,11 +10,19 @@
 #include "platform/Temp.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 namespace kh {
+namespace {
+// A window system that never exposes the window does not hold up the start.
+constexpr int HöchsteWartezeitMs = 500;
+} // namespace
 
 frmStart::frmStart(EinzelInstanz& instanz) : QWidget(nullptr, Qt::FramelessWindowHint), m_instanz(instanz)
 {
@@ -60,6 +68,20 @@ frmStart::frmStart(EinzelInstanz& instanz) : QWidget(nullptr, Qt::FramelessWindo
         l->setAlignment(Qt::AlignCenter);
         l->setFont(schrift(punktInPixel(18), false));
     }
+}
+
+void frmStart::zeigen()
+{
+    show();
+    // The window system exposes a new window a moment after it is mapped;
+    // painted before that, nothing would reach the screen.
+    QElapsedTimer gewartet;
+    gewartet.start();
+    while (!windowHandle()->isExposed() && gewartet.elapsed() < HöchsteWartezeitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::usleep(100);
+    }
+    repaint();
 }
 
 frmStart::Ausgang frmStart::Form_Activate()

@@ -16,6 +16,11 @@ public:
 
     explicit frmStart(EinzelInstanz& instanz);
 
+    // Shows the window and waits until it is on the screen and painted: the
+    // checks that follow draw nothing until they end, which takes a while on
+    // a slow shared folder, and "Bitte warten." must be seen meanwhile.
+    void zeigen();
+
     // Runs the start-up steps in their order. Returns how start-up ended;
     // for OrdnerAbgelehnt the data-folder dialog is open and the program
     // lives as long as it; for the other ways but Hauptbildschirm it ends.
