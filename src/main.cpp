@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kladdenhafen"));
     kh::SchriftenEinrichten();
+    const auto gewärmt = kh::SchriftenVorwärmen(); // ends before `app`
     kh::HauptBilder::vorzeichnen();
     kh::FensterRegistrieren();
     kh::StartzeitMessen();

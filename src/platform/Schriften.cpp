@@ -1,6 +1,8 @@
 #include "platform/Schriften.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
@@ -29,6 +31,16 @@ void konfigurationLesen()
     if (konfiguration)
         FcConfigDestroy(konfiguration);
     FcInit(); // the plain system configuration then
+}
+
+// The font list and the fallback faces of the screens' own face: built once
+// for all threads, in a worker while the first window is being created.
+void vorwärmen()
+{
+    QFontDatabase::families();
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(20); // any size: the fallback faces are per face
+    QFontMetrics(f).height();
 }
 
 std::shared_future<void>& gelesen()
@@ -78,6 +90,11 @@ void SchriftenEinrichten()
     };
     for (const Ersatz& e : tabelle)
         QFont::insertSubstitutions(QString::fromLatin1(e.name), e.frei);
+}
+
+std::future<void> SchriftenVorwärmen()
+{
+    return std::async(std::launch::async, vorwärmen);
 }
 
 void SchriftenVorladen()

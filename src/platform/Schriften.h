@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 
 namespace kh {
 
@@ -10,5 +11,10 @@ void SchriftenEinrichten();
 // system starts up: the first text drawn needs it, and the window system
 // does not. Called first thing at start-up.
 void SchriftenVorladen();
+
+// Builds the font list and the screens' fallback faces in a worker while
+// the first window is being created. The result must be waited for before
+// the application object goes.
+[[nodiscard]] std::future<void> SchriftenVorwärmen();
 
 } // namespace kh
