@@ -47,9 +47,9 @@ void karte(QPainter& p, const QSizeF& größe, const QColor& füllung, qreal sti
     p.drawRoundedRect(QRectF(stift / 2, stift / 2, größe.width() - stift, größe.height() - stift), radius, radius);
 }
 
-QImage svgZeichnen(const QString& resource, int breite, int hoehe)
+QImage svgZeichnen(const QString& resource, int breite, int hoehe, QImage::Format format)
 {
-    QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+    QImage bild(breite, hoehe, format);
     bild.fill(Qt::transparent);
     QSvgRenderer r(resource);
     QPainter p(&bild);

@@ -15,8 +15,10 @@ namespace Bildmaler {
 // An SVG of the program's resources rendered at `breite` x `hoehe` pixels.
 QPixmap svg(const QString& resource, int breite, int hoehe);
 // The same as an image: may be drawn in any thread, as it needs no fonts
-// (the program's SVGs carry their lettering as outlines).
-QImage svgZeichnen(const QString& resource, int breite, int hoehe);
+// (the program's SVGs carry their lettering as outlines). A picture that
+// covers its whole area is drawn faster without an alpha channel (RGB32).
+QImage svgZeichnen(const QString& resource, int breite, int hoehe,
+                   QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 
 // Draws an emoji from the colour emoji font, centred and scaled into `ziel`.
 void emoji(QPainter& p, const QRectF& ziel, const QString& zeichen);

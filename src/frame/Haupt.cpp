@@ -91,6 +91,8 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
     gGeladen = this;
     Hauptmodus = 0;
     setWindowTitle(QStringLiteral("Form1"));
+    // Its background picture covers it whole: the backdrop is not painted under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     frmKlassen = panel(QStringLiteral("Wähle deine Klasse!"));
     List1 = liste(frmKlassen);

@@ -31,7 +31,9 @@ struct Vorzeichnung {
     }
 };
 
-Vorzeichnung gHintergrund{[] { return Bildmaler::svgZeichnen(QStringLiteral(":/bilder/haupt.svg"), 800, 600); }};
+// The background covers the whole screen: opaque, it is copied, not blended.
+Vorzeichnung gHintergrund{
+    [] { return Bildmaler::svgZeichnen(QStringLiteral(":/bilder/haupt.svg"), 800, 600, QImage::Format_RGB32); }};
 Vorzeichnung gSchule{[] { return Bildmaler::svgZeichnen(QStringLiteral(":/bilder/schule.svg"), 110, 110); }};
 
 } // namespace

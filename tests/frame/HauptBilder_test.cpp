@@ -15,7 +15,8 @@ TEST(HauptBilder, VorgezeichnetGleichAufDerStelleGezeichnet)
     const QImage hintergrund = HauptBilder::Hintergrund().toImage();
     const QImage schule = HauptBilder::Image5(0).toImage();
 
-    EXPECT_EQ(hintergrund, Bildmaler::svg(QStringLiteral(":/bilder/haupt.svg"), 800, 600).toImage());
+    EXPECT_FALSE(hintergrund.hasAlphaChannel()); // copied, not blended, onto the screen
+    EXPECT_EQ(hintergrund, Bildmaler::svg(QStringLiteral(":/bilder/haupt.svg"), 800, 600).toImage().convertToFormat(hintergrund.format()));
     EXPECT_EQ(schule, Bildmaler::svg(QStringLiteral(":/bilder/schule.svg"), 110, 110).toImage());
     EXPECT_NE(schule, Bildmaler::leer(110, 110).toImage());
 }
