@@ -147,7 +147,7 @@ QPixmap Image5(int index)
         static const QPixmap schule = gSchule.abholen();
         return schule;
     }
-    return Bildmaler::emojiBild(QString::fromUtf8("🧒"), 110, 110);
+    return Bildmaler::svg(QStringLiteral(":/bilder/kind.svg"), 110, 110);
 }
 
 QPixmap Sprachmaschine()
