@@ -38,14 +38,14 @@ QImage wand(QColor oben, QColor unten)
     return bild;
 }
 
-void titel(QPainter& p, const QRectF& ort, const QString& text, int pixel, QColor farbe)
+void titel(QPainter& p, const QRectF& ort, const QString& text, int pixel, QColor farbe, Qt::Alignment ausrichtung)
 {
     QFont f(QStringLiteral("Andika"));
     f.setPixelSize(pixel);
     f.setBold(true);
     p.setFont(f);
     p.setPen(farbe);
-    p.drawText(ort, Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.drawText(ort, ausrichtung, text);
 }
 
 void maschine(QPainter& p, const QRectF& körper, QColor blechOben, QColor blechUnten, QColor umriss)

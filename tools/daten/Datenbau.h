@@ -80,8 +80,10 @@ void schild(QPainter& p, const QRectF& ort, const QString& text, QColor grund, Q
 void schild(QPainter& p, const QRectF& ort, const QString& text, int pixel);
 // A screen's 800 x 600 wall, shaded from `oben` to `unten`.
 QImage wand(QColor oben, QColor unten);
-// A screen's name painted on it: bold, left-aligned in `ort`.
-void titel(QPainter& p, const QRectF& ort, const QString& text, int pixel, QColor farbe);
+// Bold lettering painted on a picture, such as a screen's name: left-aligned
+// in `ort` unless told otherwise.
+void titel(QPainter& p, const QRectF& ort, const QString& text, int pixel, QColor farbe,
+           Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter);
 // A word machine's metal body at `körper`, outlined in `umriss`, with
 // rivets along its top and bottom edge.
 void maschine(QPainter& p, const QRectF& körper, QColor blechOben, QColor blechUnten, QColor umriss);

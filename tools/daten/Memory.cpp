@@ -1,6 +1,5 @@
 #include "Datenbau.h"
 
-#include <QFont>
 #include <QPainter>
 #include <cmath>
 
@@ -69,12 +68,7 @@ QImage memorytisch()
     p.drawRoundedRect(QRectF(628, 300, 150, 230), 14, 14);
     Bild::schild(p, QRectF(642, 310, 60, 26), QStringLiteral("Neu"), 16);
 
-    QFont titel(QStringLiteral("Andika"));
-    titel.setPixelSize(34);
-    titel.setBold(true);
-    p.setFont(titel);
-    p.setPen(QColor(255, 250, 225));
-    p.drawText(QRectF(100, 530, 500, 56), Qt::AlignCenter, QStringLiteral("Anlaut-Memory"));
+    Bild::titel(p, QRectF(100, 530, 500, 56), QStringLiteral("Anlaut-Memory"), 34, QColor(255, 250, 225), Qt::AlignCenter);
     return bild;
 }
 

@@ -1,6 +1,5 @@
 #include "Datenbau.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -66,12 +65,7 @@ QImage mails()
     p.setBrush(QColor(235, 235, 245));
     p.drawRoundedRect(QRectF(10, 340, 722, 100), 10, 10); // shelf of the envelopes
     Bild::schild(p, QRectF(652, 8, 142, 34), QString(), QColor(255, 248, 220), Qt::black);
-    QFont f(QStringLiteral("Andika"));
-    f.setPixelSize(30);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(255, 240, 120));
-    p.drawText(QRectF(300, 455, 330, 60), Qt::AlignCenter, QStringLiteral("Post"));
+    Bild::titel(p, QRectF(300, 455, 330, 60), QStringLiteral("Post"), 30, QColor(255, 240, 120), Qt::AlignCenter);
     return bild;
 }
 

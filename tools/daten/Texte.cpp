@@ -95,12 +95,7 @@ QImage textomat()
         p.setBrush(QColor(200, 200, 200));
         p.drawEllipse(QPointF(650 + 25 * i, 580), 5, 5);
     }
-    QFont f(QStringLiteral("Andika"));
-    f.setPixelSize(26);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(255, 240, 120));
-    p.drawText(QRectF(20, 460, 600, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Textomat"));
+    Bild::titel(p, QRectF(20, 460, 600, 40), QStringLiteral("Textomat"), 26, QColor(255, 240, 120));
     return bild;
 }
 

@@ -3,7 +3,6 @@
 #include "frame/Wortlisten.h"
 #include "words/Aufgabentabelle.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QSet>
 
@@ -51,12 +50,7 @@ QImage verwandelmaschine()
     p.setBrush(QColor(40, 50, 70));
     p.setPen(QPen(QColor(20, 20, 30), 2));
     p.drawRoundedRect(QRectF(386, 304, 136, 76), 8, 8);
-    QFont klein(QStringLiteral("Andika"));
-    klein.setPixelSize(14);
-    klein.setBold(true);
-    p.setFont(klein);
-    p.setPen(QColor(250, 240, 200));
-    p.drawText(QRectF(390, 314, 52, 25), Qt::AlignCenter, QStringLiteral("Stufe"));
+    Bild::titel(p, QRectF(390, 314, 52, 25), QStringLiteral("Stufe"), 14, QColor(250, 240, 200), Qt::AlignCenter);
     p.setBrush(QColor(15, 20, 25));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 10; ++i)

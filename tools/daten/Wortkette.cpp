@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QFont>
 #include <QPainter>
 
 // The word chain's media: its background, the machine noises it shares with
@@ -69,12 +68,7 @@ QImage wortkettenmaschine()
     p.drawRoundedRect(QRectF(650, 188, 100, 140), 16, 16);
     Bild::schild(p, QRectF(690, 540, 50, 30), QStringLiteral("Neu"), 18);
 
-    QFont titel(QStringLiteral("Andika"));
-    titel.setPixelSize(30);
-    titel.setBold(true);
-    p.setFont(titel);
-    p.setPen(QColor(255, 250, 220));
-    p.drawText(QRectF(20, 558, 500, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Wörterkette"));
+    Bild::titel(p, QRectF(20, 558, 500, 40), QStringLiteral("Wörterkette"), 30, QColor(255, 250, 220));
     return bild;
 }
 
