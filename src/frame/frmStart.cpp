@@ -12,11 +12,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QScreen>
+#include <QPainter>
 #include <QThread>
-#include <QWindow>
 
 namespace kh {
 namespace {
@@ -24,21 +21,23 @@ namespace {
 constexpr int HöchsteWartezeitMs = 500;
 } // namespace
 
-frmStart::frmStart(EinzelInstanz& instanz) : QWidget(nullptr, Qt::FramelessWindowHint), m_instanz(instanz)
+frmStart::frmStart(EinzelInstanz& instanz) : QWidget(&Temp::instanz()), m_instanz(instanz)
 {
     setWindowTitle(QStringLiteral("Kladdenhafen starten..."));
     setFixedSize(twips(7200), twips(4650));
-    // Black through the palette, not a style sheet: a style sheet would pass
-    // on to the message boxes shown over this window and hide their text.
-    setAutoFillBackground(true);
-    QPalette schwarz = palette();
-    schwarz.setColor(QPalette::Window, Qt::black);
-    setPalette(schwarz);
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
-    // Colours through palettes and fonts without fallback faces: the texts
-    // are fixed and the face has all their letters, and this window is up
-    // before the style-sheet engine or the fallback lists are needed.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Its texts are drawn while the window system starts: their fonts are
+    // loaded then, not when the window must first be seen.
+    m_ansicht = std::async(std::launch::async, Ansicht, palette().color(QPalette::Button));
+}
+
+QImage frmStart::Ansicht(const QColor& knopffläche)
+{
+    const QRect fenster(0, 0, twips(7200), twips(4650));
+    QImage bild(fenster.size(), QImage::Format_RGB32);
+    bild.fill(Qt::black);
+    QPainter p(&bild);
+    // Fixed texts in a face that has all their letters: no fallback faces.
     const auto schrift = [](int pixel, bool fett) {
         QFont f(QStringLiteral("KorvoN"));
         f.setPixelSize(pixel);
@@ -46,42 +45,46 @@ frmStart::frmStart(EinzelInstanz& instanz) : QWidget(nullptr, Qt::FramelessWindo
         f.setStyleStrategy(QFont::NoFontMerging);
         return f;
     };
-    const auto fläche = [](QWidget* w, const QColor& grund, const QColor& text) {
-        QPalette farben = w->palette();
-        farben.setColor(QPalette::Window, grund);
-        farben.setColor(QPalette::WindowText, text);
-        w->setPalette(farben);
-        w->setAutoFillBackground(true);
-    };
-    auto* band = new QLabel(QStringLiteral("Kladdenhafen"), this);
-    band->setGeometry(0, 0, width(), 150);
-    fläche(band, Qt::white, QColor(0x1b, 0x4f, 0x8a));
-    band->setFont(schrift(34, true));
-    band->setAlignment(Qt::AlignCenter);
-    auto* rahmen = new QWidget(this);
-    rahmen->setGeometry(20, 170, width() - 40, height() - 190);
-    fläche(rahmen, rahmen->palette().color(QPalette::Button), Qt::black);
+    const QRect band(0, 0, fenster.width(), 150);
+    p.fillRect(band, Qt::white);
+    p.setFont(schrift(34, true));
+    p.setPen(QColor(0x1b, 0x4f, 0x8a));
+    p.drawText(band, Qt::AlignCenter, QStringLiteral("Kladdenhafen"));
+
+    const QRect rahmen(20, 170, fenster.width() - 40, fenster.height() - 190);
+    p.fillRect(rahmen, knopffläche);
+    p.setFont(schrift(punktInPixel(18), false));
+    p.setPen(Qt::black);
     const char* zeilen[] = {"Das Programm wird geladen.", "Bitte warten."};
     for (int i = 0; i < 2; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(zeilen[i]), rahmen);
-        l->setGeometry(0, i * rahmen->height() / 2, rahmen->width(), rahmen->height() / 2);
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(schrift(punktInPixel(18), false));
+        const QRect zeile(rahmen.left(), rahmen.top() + i * rahmen.height() / 2, rahmen.width(), rahmen.height() / 2);
+        p.drawText(zeile, Qt::AlignCenter, QString::fromUtf8(zeilen[i]));
     }
+    return bild;
+}
+
+void frmStart::paintEvent(QPaintEvent*)
+{
+    if (m_gemalt.isNull())
+        m_gemalt = m_ansicht.get();
+    QPainter(this).drawImage(0, 0, m_gemalt);
+    m_gezeichnet = true;
 }
 
 void frmStart::zeigen()
 {
+    Temp& hintergrund = Temp::instanz();
+    hintergrund.zeigeHintergrund();
+    hintergrund.zentrieren(this);
     show();
-    // The window system exposes a new window a moment after it is mapped;
-    // painted before that, nothing would reach the screen.
+    // The window system exposes a new window a moment after it is mapped,
+    // and only then is it painted.
     QElapsedTimer gewartet;
     gewartet.start();
-    while (!windowHandle()->isExposed() && gewartet.elapsed() < HöchsteWartezeitMs) {
+    while (!m_gezeichnet && gewartet.elapsed() < HöchsteWartezeitMs) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::usleep(100);
     }
-    repaint();
 }
 
 frmStart::Ausgang frmStart::Form_Activate()
@@ -102,7 +105,9 @@ frmStart::Ausgang frmStart::Form_Activate()
         Meldung::zeigen(this, Startpruefung::textOrdnerAbgelehnt(Startpruefung::anzeigename(roh)),
                         Startpruefung::TitelOrdnerAbgelehnt,
                         Meldung::Symbol::Kritisch);
+        // The program lives as long as the dialog: nothing else stays open.
         hide();
+        Temp::instanz().hide();
         frmPfad::öffnen();
         return Ausgang::OrdnerAbgelehnt;
     }

@@ -1,6 +1,7 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
-#include <functional>
+#include <future>
 
 namespace kh {
 
@@ -8,7 +9,8 @@ class EinzelInstanz;
 
 // The start-up window: shows "Das Programm wird geladen." while it checks
 // the single instance, the data folder and its write permission, then hands
-// over to the backdrop and the main screen.
+// over to the main screen. It lies in the middle of the backdrop, the
+// program's one top-level window, which is thus on the screen from the start.
 class frmStart : public QWidget {
     Q_OBJECT
 public:
@@ -16,7 +18,7 @@ public:
 
     explicit frmStart(EinzelInstanz& instanz);
 
-    // Shows the window and waits until it is on the screen and painted: the
+    // Shows the backdrop and this window and waits until it is painted: the
     // checks that follow draw nothing until they end, which takes a while on
     // a slow shared folder, and "Bitte warten." must be seen meanwhile.
     void zeigen();
@@ -26,8 +28,18 @@ public:
     // lives as long as it; for the other ways but Hauptbildschirm it ends.
     Ausgang Form_Activate();
 
+    // The window's face, title band and panel with its two lines, as one
+    // picture; `knopffläche` is the panel's colour.
+    static QImage Ansicht(const QColor& knopffläche);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     EinzelInstanz& m_instanz;
+    std::future<QImage> m_ansicht; // drawn in a worker from the start
+    QImage m_gemalt;
+    bool m_gezeichnet = false;
 };
 
 } // namespace kh

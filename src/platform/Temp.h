@@ -25,13 +25,15 @@ public:
 
     Bildschirm* vorne() const { return m_vorne; }
 
+    // Places a child of the backdrop in its middle.
+    void zentrieren(QWidget* w);
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     Temp();
-    void zentrieren(QWidget* w);
     QPointer<Bildschirm> m_vorne;
     bool m_aktivierenNachBild = false;
 };

@@ -167,9 +167,9 @@ TEST(Start, MeldungenÜberDemStartfensterBleibenLesbar)
 {
     EinzelInstanz instanz(sperrdatei());
     frmStart start(instanz);
-    start.show();
-    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(start.frameGeometry().center(), bildschirm.center());
+    start.zeigen();
+    EXPECT_TRUE(Temp::instanz().isVisible());
+    EXPECT_EQ(start.geometry().center(), Temp::instanz().rect().center());
     EXPECT_EQ(start.grab().toImage().pixelColor(start.width() / 2, start.height() - 2), QColor(Qt::black));
 
     // A message box over the start window keeps its own colours: the black
@@ -179,4 +179,34 @@ TEST(Start, MeldungenÜberDemStartfensterBleibenLesbar)
     const QImage bild = box.grab().toImage();
     EXPECT_NE(bild.pixelColor(bild.width() - 2, 2), QColor(Qt::black));
     EXPECT_NE(box.palette().color(QPalette::Window), box.palette().color(QPalette::WindowText));
+}
+
+// The face is drawn in a worker while the window system starts; it must be
+// the one drawn on the spot, and each text whole: its ink inside its area,
+// away from the area's edges, and there at all.
+TEST(Start, AnsichtZeigtJedenTextGanz)
+{
+    EinzelInstanz instanz(sperrdatei());
+    frmStart start(instanz);
+    start.zeigen();
+    const QColor fläche = start.palette().color(QPalette::Button);
+    const QImage bild = frmStart::Ansicht(fläche);
+    EXPECT_EQ(start.grab().toImage().convertToFormat(QImage::Format_RGB32), bild);
+
+    const QRect rahmen(20, 170, bild.width() - 40, bild.height() - 190);
+    const struct {
+        QRect fläche;
+        QColor grund;
+    } texte[] = {{QRect(0, 0, bild.width(), 150), Qt::white},
+                 {QRect(rahmen.topLeft(), QSize(rahmen.width(), rahmen.height() / 2)), fläche},
+                 {QRect(rahmen.left(), rahmen.center().y() + 1, rahmen.width(), rahmen.height() / 2), fläche}};
+    for (const auto& t : texte) {
+        QRect tinte;
+        for (int y = t.fläche.top(); y <= t.fläche.bottom(); ++y)
+            for (int x = t.fläche.left(); x <= t.fläche.right(); ++x)
+                if (bild.pixelColor(x, y) != t.grund)
+                    tinte |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(tinte.isEmpty()) << t.fläche.y();
+        EXPECT_TRUE(t.fläche.adjusted(1, 1, -1, -1).contains(tinte)) << t.fläche.y();
+    }
 }

@@ -341,7 +341,10 @@ TEST_F(Pfaddialog, StartÖffnetDenDialogFürEinenAbgelehntenOrdner)
     QTemporaryDir sperre;
     EinzelInstanz instanz(sperre.filePath(QStringLiteral("sperre")));
     frmStart start(instanz);
+    start.zeigen();
     EXPECT_EQ(start.Form_Activate(), frmStart::Ausgang::OrdnerAbgelehnt);
+    // Nothing but the dialog stays open: closing it ends the program.
+    EXPECT_FALSE(Temp::instanz().isVisible());
     frmPfad* dialog = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* p = qobject_cast<frmPfad*>(w); p && p->isVisible())
