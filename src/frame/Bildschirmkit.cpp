@@ -86,6 +86,17 @@ Bildfeld* Bild(QWidget* eltern, const QRect& platz, std::function<QPixmap()> mal
     return b;
 }
 
+void Färben(QWidget* w, const QColor& text, const QColor& grund)
+{
+    QPalette farben = w->palette();
+    farben.setColor(QPalette::WindowText, text);
+    if (grund.isValid()) {
+        farben.setColor(QPalette::Window, grund);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(farben);
+}
+
 QLabel* Etikett(QWidget* eltern, const QRect& platz, const QString& text, const QFont& schrift, Qt::Alignment lage)
 {
     auto* l = new QLabel(eltern);

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/Tonausgabe.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QRect>
@@ -42,6 +43,11 @@ Bildfeld* Bildknopf(QWidget* eltern, const QRect& platz, std::function<QPixmap()
 // A picture that cannot be clicked.
 Bildfeld* Bild(QWidget* eltern, const QRect& platz, const QPixmap& bild = QPixmap());
 Bildfeld* Bild(QWidget* eltern, const QRect& platz, std::function<QPixmap()> maler);
+
+// Colours a control through its palette: its text, and its ground when
+// given. (A style sheet for a plain colour would start the style-sheet
+// engine for every control under it.)
+void Färben(QWidget* w, const QColor& text, const QColor& grund = QColor());
 
 // A label that shows its text as plain text (names come from files).
 QLabel* Etikett(QWidget* eltern, const QRect& platz, const QString& text, const QFont& schrift,

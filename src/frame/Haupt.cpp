@@ -43,7 +43,9 @@ struct HauptZustand {
 };
 
 const QString Knopf = QStringLiteral("wav\\Knopf1.wav");
-const QString Dunkelblau = QStringLiteral("#1b4f8a");
+const QColor Dunkelblau(0x1b, 0x4f, 0x8a);
+const QColor Dunkel(0x22, 0x31, 0x3f);
+const QColor Dunkelrot(128, 0, 0);
 
 const QString Arial = QStringLiteral("Arial");
 
@@ -62,6 +64,14 @@ QPushButton* knopf(QWidget* eltern, const QString& text, const QRect& ort, const
                                     "QPushButton:pressed { background: #22313f; }")
                          .arg(farbe, farbe == QLatin1String("#c8c8c8") ? QStringLiteral("black") : QStringLiteral("white")));
     return k;
+}
+
+// Controls added to a panel that was shown before stay hidden until shown,
+// a button's frame too.
+void allesZeigen(QWidget* panel)
+{
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->show();
 }
 
 QListWidget* liste(QWidget* eltern)
@@ -114,33 +124,14 @@ Haupt::Haupt(QWidget* eltern) : Bildschirm(eltern)
         imgÜbung[k] = m;
     }
     lblWarten = Etikett(frmÜbungen, Platz(210, 135, 7740, 735), QStringLiteral("Bitte warten!"), Schrift(Arial, 36), Qt::AlignCenter);
-    lblWarten->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); background: white;"));
+    Färben(lblWarten, Dunkelrot, Qt::white);
     lblWarten->hide();
 
     frmCode = panel(QStringLiteral("Zugriff auf Lehrkraft-Modus"));
 
     frmInfo = panel(QString());
-    auto* linie = new QWidget(frmInfo);
-    linie->setGeometry(twips(420), twips(1680), twips(7665 - 420), 4);
-    linie->setStyleSheet(QStringLiteral("background: #22313f;"));
-    QFont überschrift = Schrift(Arial, 14.25, true);
-    überschrift.setUnderline(true);
-    Etikett(frmInfo, QRect(twips(420), twips(1785), 200, 26), QStringLiteral("Programm:"), überschrift, Qt::AlignLeft | Qt::AlignTop)
-        ->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
-    Etikett(frmInfo, QRect(twips(420), twips(2100), 300, 24), QStringLiteral("\"Kladdenhafen\", V" KH_VERSION), Schrift(Arial, 12), Qt::AlignLeft | Qt::AlignTop);
-    Etikett(frmInfo, QRect(twips(5505), twips(1785), 145, 26), QStringLiteral("Speechengine:"), überschrift, Qt::AlignRight | Qt::AlignTop)
-        ->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
-    Bild(frmInfo, Platz(5775, 2100, 1920, 2400), [] { return HauptBilder::Sprachmaschine(); })->setToolTip(QStringLiteral("espeak-ng"));
-    cmdInfoOk = knopf(frmInfo, QStringLiteral("OK"), Platz(2565, 4725, 2790, 435), QStringLiteral("#c8c8c8"),
-                      Schrift(Arial, 9.75));
-    connect(cmdInfoOk, &QPushButton::clicked, this, [this] { cmdInfoOk_Click(); });
 
     frmEnde = panel(QStringLiteral("Wirklich beenden?"));
-    cmdJa = knopf(frmEnde, QStringLiteral("Ja"), Platz(2520, 3330, 1335, 1215), QStringLiteral("#00c000"), Schrift(Arial, 18));
-    cmdNein =
-        knopf(frmEnde, QStringLiteral("Nein"), Platz(4440, 3330, 1335, 1215), QStringLiteral("#c00000"), Schrift(Arial, 18));
-    connect(cmdJa, &QPushButton::clicked, this, [this] { cmdJa_Click(); });
-    connect(cmdNein, &QPushButton::clicked, this, [this] { cmdNein_Click(); });
 
     Namen = Bildknopf(this, Platz(9180, 900, 1665, 2460), [] { return HauptBilder::Namen(); }, [this] { Namen_MouseDown(); });
     Namen->hide();
@@ -179,8 +170,7 @@ QWidget* Haupt::panel(const QString& titel)
     farben.setColor(QPalette::Window, Qt::white);
     p->setPalette(farben);
     if (!titel.isEmpty())
-        Etikett(p, QRect(0, 8, p->width(), 40), titel, Schrift(Arial, 18, true), Qt::AlignCenter)
-            ->setStyleSheet(QStringLiteral("color: %1;").arg(Dunkelblau));
+        Färben(Etikett(p, QRect(0, 8, p->width(), 40), titel, Schrift(Arial, 18, true), Qt::AlignCenter), Dunkelblau);
     return p;
 }
 
@@ -208,9 +198,44 @@ void Haupt::codefeldBauen()
     cmdPinOk = knopf(frmCode, QStringLiteral("OK"), Platz(3165, 4305, 1800, 645), QStringLiteral("#c8c8c8"),
                      Schrift(Arial, 12, true));
     connect(cmdPinOk, &QPushButton::clicked, this, [this] { cmdPinOk_Click(); });
-    // Added to a panel already laid out: shown explicitly, the button's frame too.
-    for (QWidget* w : frmCode->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->show();
+    allesZeigen(frmCode);
+}
+
+void Haupt::infofeldBauen()
+{
+    // Built when first asked for, as the code prompt: the first screen does
+    // not wait for panels it does not show.
+    if (cmdInfoOk)
+        return;
+    auto* linie = new QWidget(frmInfo);
+    linie->setGeometry(twips(420), twips(1680), twips(7665 - 420), 4);
+    Färben(linie, Qt::black, Dunkel);
+    QFont überschrift = Schrift(Arial, 14.25, true);
+    überschrift.setUnderline(true);
+    Färben(Etikett(frmInfo, QRect(twips(420), twips(1785), 200, 26), QStringLiteral("Programm:"), überschrift,
+                   Qt::AlignLeft | Qt::AlignTop),
+           Dunkelrot);
+    Etikett(frmInfo, QRect(twips(420), twips(2100), 300, 24), QStringLiteral("\"Kladdenhafen\", V" KH_VERSION), Schrift(Arial, 12), Qt::AlignLeft | Qt::AlignTop);
+    Färben(Etikett(frmInfo, QRect(twips(5505), twips(1785), 145, 26), QStringLiteral("Speechengine:"), überschrift,
+                   Qt::AlignRight | Qt::AlignTop),
+           Dunkelrot);
+    Bild(frmInfo, Platz(5775, 2100, 1920, 2400), [] { return HauptBilder::Sprachmaschine(); })->setToolTip(QStringLiteral("espeak-ng"));
+    cmdInfoOk = knopf(frmInfo, QStringLiteral("OK"), Platz(2565, 4725, 2790, 435), QStringLiteral("#c8c8c8"),
+                      Schrift(Arial, 9.75));
+    connect(cmdInfoOk, &QPushButton::clicked, this, [this] { cmdInfoOk_Click(); });
+    allesZeigen(frmInfo);
+}
+
+void Haupt::endefeldBauen()
+{
+    if (cmdJa)
+        return;
+    cmdJa = knopf(frmEnde, QStringLiteral("Ja"), Platz(2520, 3330, 1335, 1215), QStringLiteral("#00c000"), Schrift(Arial, 18));
+    cmdNein =
+        knopf(frmEnde, QStringLiteral("Nein"), Platz(4440, 3330, 1335, 1215), QStringLiteral("#c00000"), Schrift(Arial, 18));
+    connect(cmdJa, &QPushButton::clicked, this, [this] { cmdJa_Click(); });
+    connect(cmdNein, &QPushButton::clicked, this, [this] { cmdNein_Click(); });
+    allesZeigen(frmEnde);
 }
 
 void Haupt::panelsVerbergen()
@@ -381,6 +406,7 @@ void Haupt::imgende_MouseDown()
     panelsVerbergen();
     lblWarten->hide();
     Namen->hide();
+    endefeldBauen();
     frmEnde->show();
 }
 
@@ -428,6 +454,7 @@ void Haupt::imgInfo_MouseDown()
 {
     Tonausgabe(Knopf);
     panelsVerbergen();
+    infofeldBauen();
     frmInfo->show();
     alleMaschinenVerbergen();
     lblKind->clear();

@@ -54,11 +54,12 @@ public:
     QLabel* LblPin = nullptr;
     QLineEdit* txtPin = nullptr;
     QPushButton* cmdPinOk = nullptr;
+    // The info and end panels' controls: built when first opened.
     QWidget* frmInfo;
-    QPushButton* cmdInfoOk;
+    QPushButton* cmdInfoOk = nullptr;
     QWidget* frmEnde;
-    QPushButton* cmdJa;
-    QPushButton* cmdNein;
+    QPushButton* cmdJa = nullptr;
+    QPushButton* cmdNein = nullptr;
     Bildfeld* Namen;
     QLabel* lblKind;
     Bildfeld* imgLehrkraft;
@@ -75,6 +76,8 @@ protected:
 private:
     QWidget* panel(const QString& titel);
     void codefeldBauen();
+    void infofeldBauen();
+    void endefeldBauen();
     void panelsVerbergen();
     void alleMaschinenVerbergen();
     void MaschinenZeigen();

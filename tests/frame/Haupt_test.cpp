@@ -343,6 +343,30 @@ TEST_F(HauptTest, CodeAufforderungSchliesstBeimZweitenKlick)
     EXPECT_TRUE(h->txtPin->text().isEmpty());
 }
 
+// Titles and the waiting sign are coloured through palettes: a style sheet
+// above them would silently turn them black.
+TEST_F(HauptTest, TitelUndWartezeichenInIhrenFarben)
+{
+    Haupt* h = bisZumKind();
+    const auto hat = [](QWidget* w, const QColor& farbe) {
+        const QImage bild = w->grab().toImage();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixelColor(x, y) == farbe)
+                    return true;
+        return false;
+    };
+    QLabel* titel = nullptr;
+    for (QLabel* l : h->frmÜbungen->findChildren<QLabel*>())
+        if (l->text().contains(QStringLiteral("Maschine")))
+            titel = l;
+    ASSERT_NE(titel, nullptr);
+    EXPECT_TRUE(hat(titel, QColor(0x1b, 0x4f, 0x8a)));
+    h->lblWarten->show();
+    EXPECT_TRUE(hat(h->lblWarten, QColor(128, 0, 0)));
+    EXPECT_EQ(h->lblWarten->grab().toImage().pixelColor(1, 1), QColor(Qt::white));
+}
+
 TEST_F(HauptTest, InfoNenntVersionUndSprachmaschine)
 {
     Haupt* h = bisZumKind();

@@ -38,7 +38,10 @@ protected:
 TEST_F(Etiketten, ÜbungenUndHauptbildschirm)
 {
     Haupt::zeigen();
-    Haupt::geladen()->imgLehrkraft_MouseDown(); // builds the code prompt
+    // Panels built when first opened.
+    Haupt::geladen()->imgInfo_MouseDown();
+    Haupt::geladen()->imgende_MouseDown();
+    Haupt::geladen()->imgLehrkraft_MouseDown();
     prüfen(*Haupt::geladen());
     delete Haupt::geladen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
