@@ -46,11 +46,7 @@ QLabel* statuslabel(QWidget* eltern, const QString& text)
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(Schrift(Arial, 8.25, true));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(128, 0, 0));
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
+    Färben(l, Qt::white, QColor(128, 0, 0));
     return l;
 }
 

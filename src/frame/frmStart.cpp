@@ -68,7 +68,6 @@ void frmStart::paintEvent(QPaintEvent*)
     if (m_gemalt.isNull())
         m_gemalt = m_ansicht.get();
     QPainter(this).drawImage(0, 0, m_gemalt);
-    m_gezeichnet = true;
 }
 
 void frmStart::zeigen()
@@ -81,7 +80,7 @@ void frmStart::zeigen()
     // and only then is it painted.
     QElapsedTimer gewartet;
     gewartet.start();
-    while (!m_gezeichnet && gewartet.elapsed() < HöchsteWartezeitMs) {
+    while (m_gemalt.isNull() && gewartet.elapsed() < HöchsteWartezeitMs) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::usleep(100);
     }

@@ -38,8 +38,7 @@ protected:
 private:
     EinzelInstanz& m_instanz;
     std::future<QImage> m_ansicht; // drawn in a worker from the start
-    QImage m_gemalt;
-    bool m_gezeichnet = false;
+    QImage m_gemalt; // fetched at the first paint
 };
 
 } // namespace kh

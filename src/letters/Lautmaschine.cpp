@@ -15,9 +15,7 @@ namespace kh {
 QLabel* Lautetikett(QWidget* eltern, const QRect& platz, double punkt, Qt::Alignment lage)
 {
     QLabel* l = Etikett(eltern, platz, QString(), Schrift(QStringLiteral("KorvoN"), punkt), lage);
-    QPalette grau = l->palette();
-    grau.setColor(QPalette::WindowText, QColor(64, 64, 64));
-    l->setPalette(grau);
+    Färben(l, QColor(64, 64, 64));
     return l;
 }
 

@@ -21,13 +21,6 @@ constexpr int Beschriftungshöhe = 390;
 // The short-vowel keys ak, ek, ik, ok, uk: their vowel's caption spans both.
 bool kurzvokal(int tastenNr) { return istKurzvokaltaste(tastenNr - 1); }
 
-void farbeSetzen(QLabel* l, const QColor& farbe)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    l->setPalette(p);
-}
-
 } // namespace
 
 std::array<QPoint, 43> Tastenorte(std::initializer_list<Tastenreihe> reihen)
@@ -131,7 +124,7 @@ bool Nachspurpad::zugedeckt(int index) const { return Giftschrankzu() && istGift
 void Nachspurpad::färben(int index, const QColor& farbe)
 {
     if (QLabel* l = Lbl.value(index)) {
-        farbeSetzen(l, farbe);
+        Färben(l, farbe);
         l->repaint();
     }
 }
@@ -139,7 +132,7 @@ void Nachspurpad::färben(int index, const QColor& farbe)
 void Nachspurpad::alleSchwarz()
 {
     for (QLabel* l : Lbl)
-        farbeSetzen(l, Qt::black);
+        Färben(l, Qt::black);
 }
 
 } // namespace kh

@@ -144,9 +144,7 @@ void fonts::BuchstabeZeigen(int i)
 {
     QLabel* l = lbl[size_t(i)];
     const Fontsbuchstabe& b = m_brett.Buchstabe(i);
-    QPalette farbe = l->palette();
-    farbe.setColor(QPalette::WindowText, Farbwert(b.farbe));
-    l->setPalette(farbe);
+    Färben(l, Farbwert(b.farbe));
     l->setText(b.text);
 }
 

@@ -26,9 +26,7 @@ Lautzelle::Lautzelle(QWidget* eltern, const QRect& platz, const QColor& farbe, c
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::PlainText);
     setFont(Schrift(Arial, 8.25, fett));
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, schrift);
-    setPalette(p);
+    Färben(this, schrift);
 }
 
 void Lautzelle::setFarbe(const QColor& farbe)

@@ -1,5 +1,6 @@
 #include "teacher/einst0.h"
 
+#include "frame/Bildschirmkit.h"
 #include "frame/Globals.h"
 #include "frame/Haupt.h"
 #include "frame/einstKonten.h"
@@ -102,11 +103,7 @@ QWidget* einst0::titelleiste()
     // The window's caption with its one remaining title-bar button: close.
     auto* leiste = new QWidget(this);
     leiste->setFixedHeight(twips(390));
-    leiste->setAutoFillBackground(true);
-    QPalette p = leiste->palette();
-    p.setColor(QPalette::Window, QColor(0, 0, 128));
-    p.setColor(QPalette::WindowText, Qt::white);
-    leiste->setPalette(p);
+    Färben(leiste, Qt::white, QColor(0, 0, 128));
     auto* zeile = new QHBoxLayout(leiste);
     zeile->setContentsMargins(twips(90), 0, twips(30), 0);
     auto* titel = new QLabel(windowTitle(), leiste);
