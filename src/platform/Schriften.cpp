@@ -6,8 +6,11 @@
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <future>
+#include <optional>
 
 namespace kh {
 
@@ -20,9 +23,29 @@ constexpr char OhneType1[] = "<fontconfig><selectfont><rejectfont><pattern>"
                              "<patelt name=\"fontformat\"><string>Type 1</string></patelt>"
                              "</pattern></rejectfont></selectfont></fontconfig>";
 
+// The system's configuration as the library's own loading reads it, less
+// one step: that also parses the unused templates in conf.avail, for their
+// descriptions only (a third of its time). A system without a cache folder
+// is left to the library, which adds one.
+FcConfig* systemkonfiguration()
+{
+    FcConfig* konfiguration = FcConfigCreate();
+    if (konfiguration && FcConfigParseAndLoad(konfiguration, nullptr, FcTrue)) {
+        FcStrList* cache = FcConfigGetCacheDirs(konfiguration);
+        const bool mitCache = cache && FcStrListNext(cache);
+        if (cache)
+            FcStrListDone(cache);
+        if (mitCache)
+            return konfiguration;
+    }
+    if (konfiguration)
+        FcConfigDestroy(konfiguration);
+    return FcInitLoadConfig();
+}
+
 void konfigurationLesen()
 {
-    FcConfig* konfiguration = FcInitLoadConfig();
+    FcConfig* konfiguration = systemkonfiguration();
     if (konfiguration && FcConfigParseAndLoadFromMemory(konfiguration, reinterpret_cast<const FcChar8*>(OhneType1), FcFalse)
         && FcConfigBuildFonts(konfiguration) && FcConfigSetCurrent(konfiguration)) {
         FcConfigDestroy(konfiguration); // the current configuration holds its own reference
@@ -43,11 +66,30 @@ void vorwärmen()
     QFontMetrics(f).height();
 }
 
-std::shared_future<void>& gelesen()
+// The thread reading the configuration, joined when the program ends.
+struct Leser {
+    bool begonnen = false;
+    std::promise<void> fertig;
+    std::shared_future<void> gelesen = fertig.get_future().share();
+    std::optional<pthread_t> faden;
+    ~Leser()
+    {
+        if (faden)
+            pthread_join(*faden, nullptr);
+    }
+};
+
+Leser& leser()
 {
-    // Kept until the program ends, so the thread is always joined.
-    static std::shared_future<void> f;
-    return f;
+    static Leser l;
+    return l;
+}
+
+void* lesen(void*)
+{
+    konfigurationLesen();
+    leser().fertig.set_value();
+    return nullptr;
 }
 
 } // namespace
@@ -55,8 +97,8 @@ std::shared_future<void>& gelesen()
 void SchriftenEinrichten()
 {
     // The first font the program asks for must find the configuration read ahead.
-    if (gelesen().valid())
-        gelesen().wait();
+    if (leser().begonnen)
+        leser().gelesen.wait();
     struct Ersatz {
         const char* name;
         QStringList frei;
@@ -99,8 +141,28 @@ std::future<void> SchriftenVorwärmen()
 
 void SchriftenVorladen()
 {
-    if (!gelesen().valid())
-        gelesen() = std::async(std::launch::async, konfigurationLesen).share();
+    Leser& l = leser();
+    if (l.begonnen)
+        return;
+    l.begonnen = true;
+    // Begun on another processor than this thread's: a new thread may be
+    // put beside its creator and take its processor for some milliseconds
+    // while the window system is being set up here.
+    pthread_attr_t eigenschaften;
+    pthread_attr_init(&eigenschaften);
+    cpu_set_t erlaubt;
+    const int hier = sched_getcpu();
+    if (hier >= 0 && sched_getaffinity(0, sizeof erlaubt, &erlaubt) == 0 && CPU_ISSET(hier, &erlaubt)
+        && CPU_COUNT(&erlaubt) > 1) {
+        CPU_CLR(hier, &erlaubt);
+        pthread_attr_setaffinity_np(&eigenschaften, sizeof erlaubt, &erlaubt);
+    }
+    pthread_t faden;
+    if (pthread_create(&faden, &eigenschaften, lesen, nullptr) == 0)
+        l.faden = faden;
+    else
+        lesen(nullptr);
+    pthread_attr_destroy(&eigenschaften);
 }
 
 } // namespace kh
