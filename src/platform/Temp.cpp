@@ -2,10 +2,14 @@
 
 #include "platform/Bildschirm.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
+#include <QImage>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+
+#include <cstring>
 
 namespace kh {
 
@@ -39,7 +43,30 @@ void Temp::zeigeHintergrund()
     // restyles and repaints every control before anything is seen.
     setWindowState(windowState() | Qt::WindowFullScreen);
     m_aktivierenNachBild = true;
+    const auto vorbereitet = isVisible() ? std::future<void>() : bildspeicherVorbereiten();
     show();
+    if (vorbereitet.valid())
+        vorbereitet.wait();
+}
+
+std::future<void> Temp::bildspeicherVorbereiten()
+{
+    // The memory of a full-screen picture (3 MB at 1024 x 768) is claimed
+    // from the system page by page as it is first painted. A worker claims
+    // it while the window system maps the window, so that the first picture
+    // is only painted.
+    create();
+    QBackingStore* speicher = backingStore();
+    if (!speicher)
+        return {};
+    speicher->resize(size());
+    const QPaintDevice* gerät = speicher->paintDevice();
+    if (!gerät || gerät->devType() != QInternal::Image)
+        return {};
+    const auto* bild = static_cast<const QImage*>(gerät);
+    auto* anfang = const_cast<uchar*>(bild->constBits());
+    const auto länge = static_cast<std::size_t>(bild->sizeInBytes());
+    return std::async(std::launch::async, [anfang, länge] { std::memset(anfang, 0, länge); });
 }
 
 void Temp::paintEvent(QPaintEvent* e)

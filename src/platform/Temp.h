@@ -2,6 +2,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <future>
+
 namespace kh {
 
 class Bildschirm;
@@ -34,6 +36,7 @@ protected:
 
 private:
     Temp();
+    std::future<void> bildspeicherVorbereiten();
     QPointer<Bildschirm> m_vorne;
     bool m_aktivierenNachBild = false;
 };
