@@ -105,11 +105,12 @@ void SchriftenEinrichten()
     };
     // The three school fonts: print faces without serifs, with the
     // single-storey a and g children learn to write, each recognisably its
-    // own (Comfortaa's l and t end in a hook, as in southern school print).
+    // own: Comfortaa's l and t end in a hook, as in southern school print.
+    // The tracing films draw each school font's letters as these faces do.
     const Ersatz tabelle[] = {
         {"KorvoN", {"Andika", "DejaVu Sans"}},
-        {"KorvoS", {"URW Gothic", "Andika", "DejaVu Sans"}},
-        {"KorvoB", {"Comfortaa", "Comic Neue", "DejaVu Sans"}},
+        {"KorvoS", {"Comfortaa", "Comic Neue", "DejaVu Sans"}},
+        {"KorvoB", {"URW Gothic", "Andika", "DejaVu Sans"}},
         // The memory game's scores: a plain bold print face.
         {"Norddruck", {"Andika", "DejaVu Sans"}},
         {"Arial", {"Liberation Sans", "DejaVu Sans"}},
