@@ -4,6 +4,7 @@
 #include "frame/Kinderdateien.h"
 #include "frame/Kontonamen.h"
 #include "frame/Satzdatei.h"
+#include "platform/Dateirechte.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,10 @@ QByteArray texte(int anzahl, const QString& text) { return Satzdatei::textSatz(t
 bool schreiben(const QString& pfad, const QByteArray& inhalt)
 {
     QSaveFile f(pfad);
-    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit();
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        return false;
+    Dateirechte::freigeben(f);
+    return f.commit();
 }
 
 // Removes whatever stands at `pfad`: a folder with its content, or a file.
@@ -74,6 +78,7 @@ Kontoergebnis KlasseAnlegen(const QString& name)
     const auto pfad = Datei(QStringLiteral("Klassen\\") + name);
     if (!pfad || !QDir().mkpath(*pfad) || !QFileInfo(*pfad).isDir())
         return Kontoergebnis::Fehlgeschlagen;
+    Dateirechte::ordnerFreigeben(*pfad);
     return Kontoergebnis::Erledigt;
 }
 
@@ -121,8 +126,11 @@ Kontoergebnis KontoAnlegen(const QString& klasse, const QString& kind)
     QFile markenDatei(*klassenordner + QLatin1Char('/') + kind + QStringLiteral("._"));
     const bool gut = QDir().mkdir(ordner) && dateienSchreiben(ordner, kind, leer)
         && markenDatei.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    if (gut)
+    if (gut) {
+        Dateirechte::ordnerFreigeben(ordner);
+        Dateirechte::freigeben(markenDatei);
         return Kontoergebnis::Erledigt;
+    }
     wegräumen(ordner);
     return Kontoergebnis::Fehlgeschlagen;
 }

@@ -2,6 +2,7 @@
 
 #include "frame/Globals.h"
 #include "platform/Cp1252.h"
+#include "platform/Dateirechte.h"
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -103,8 +104,10 @@ bool Satzdatei::Öffnen(const QString& pfad, Anlegen anlegen)
     // ExistingOnly opens without creating, in one step: a file deleted by
     // another machine meanwhile is not brought back.
     const QIODevice::OpenMode nurVorhandene = anlegen == Anlegen::Nein ? QIODevice::ExistingOnly : QIODevice::NotOpen;
-    if (m_datei.open(QIODevice::ReadWrite | nurVorhandene))
+    if (m_datei.open(QIODevice::ReadWrite | nurVorhandene)) {
+        Dateirechte::freigeben(m_datei);
         return true;
+    }
     // A shipped file on a read-only share can still be read; writes then fail.
     if (QFileInfo(pfad).isFile() && m_datei.open(QIODevice::ReadOnly | nurVorhandene)) {
         m_nurLesen = true;

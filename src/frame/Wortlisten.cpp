@@ -2,6 +2,7 @@
 
 #include "frame/Globals.h"
 #include "frame/Satzdatei.h"
+#include "platform/Dateirechte.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,6 +59,7 @@ bool listeSchreiben(const QString& relativ, const QStringList& texte)
     QSaveFile datei(*pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
         return false;
+    Dateirechte::freigeben(datei);
     return datei.commit();
 }
 

@@ -3,13 +3,13 @@
 #include "frame/Globals.h"
 #include "frame/mdlDir.h"
 #include "pad/Anlauttastatur.h"
+#include "platform/Dateirechte.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kh {
@@ -48,11 +48,8 @@ Anlage AnlauttastaturErzeugen(const QString& name)
     if (!temp.open() || temp.write(inhalt) != inhalt.size() || !temp.flush())
         return Anlage::Fehler;
     // A temporary file is private to its owner; the layout is shared by
-    // every user of the data folder, so it gets a new file's usual rights.
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    if (::fchmod(temp.handle(), 0666 & ~maske) != 0)
-        return Anlage::Fehler;
+    // every user of the data folder.
+    Dateirechte::freigeben(temp);
     const QString ziel = *ordner + QLatin1Char('/') + dateiname;
     if (::link(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(ziel).constData()) == 0)
         return Anlage::Angelegt;
@@ -62,6 +59,7 @@ Anlage AnlauttastaturErzeugen(const QString& name)
     QFile datei(ziel);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return datei.exists() ? Anlage::Vorhanden : Anlage::Fehler;
+    Dateirechte::freigeben(datei);
     if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
         datei.remove();
         return Anlage::Fehler;

@@ -1,4 +1,7 @@
 #pragma once
+#include <QString>
+
+class QFileDevice;
 
 namespace kh {
 
@@ -11,6 +14,21 @@ namespace Dateirechte {
 // The process's file-creation mask for that form: group-writable, never
 // world-writable. Called once at start-up, before any file is created.
 void gemeinsamEinrichten();
+
+// Every file the program writes into the data folder gets this mode, also
+// one written through a temporary file (created private to its owner) or
+// one replacing a file of another mode: rw-rw-r--.
+inline constexpr unsigned Dateimodus = 0664;
+
+// Gives the open file the shared mode before it is committed or linked into
+// place. A file of another owner is left as its owner made it, and so is a
+// file on a share that keeps no modes (its mount decides them): neither
+// stops a write.
+void freigeben(const QFileDevice& datei);
+
+// The same for a folder the program made: rwxrwxr-x, keeping the
+// set-group-id bit it inherited.
+void ordnerFreigeben(const QString& pfad);
 
 } // namespace Dateirechte
 } // namespace kh

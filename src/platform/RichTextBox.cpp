@@ -1,5 +1,6 @@
 #include "platform/RichTextBox.h"
 
+#include "platform/Dateirechte.h"
 #include "platform/rtf/RtfDokument.h"
 #include "platform/rtf/RtfLeser.h"
 #include "platform/rtf/RtfSchreiber.h"
@@ -84,6 +85,7 @@ bool RichTextBox::SaveFile(const QString& pfad)
         return false;
     }
     const QByteArray inhalt = rtf::rtfSchreiben(*document());
+    Dateirechte::freigeben(datei);
     if (datei.write(inhalt) != inhalt.size() || !datei.commit()) {
         m_fehler = datei.errorString();
         datei.cancelWriting();

@@ -4,6 +4,7 @@
 #include "frame/Kontonamen.h"
 #include "frame/Satzdatei.h"
 #include "frame/mdlDir.h"
+#include "platform/Dateirechte.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,7 @@ Anlage exklusivAnlegen(const QTemporaryFile& vorlage, const QString& ziel, const
     QFile f(ziel);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return QFileInfo::exists(ziel) ? Anlage::Belegt : Anlage::Fehler;
+    Dateirechte::freigeben(f);
     if (f.write(brief) == brief.size() && aufPlatte(f))
         return Anlage::Angelegt;
     f.close();
@@ -88,6 +90,8 @@ Sendung Verschicken(const QString& empfängerKlasse, const QString& empfänger, 
     QTemporaryFile vorlage(*ordner + QStringLiteral("/.Mail-XXXXXX"));
     if (!absender.offen() || !vorlage.open() || vorlage.write(*brief) != brief->size() || !aufPlatte(vorlage))
         return {Ergebnis::Schreibfehler};
+    // The slot is linked to this file: it must be the recipient's to read.
+    Dateirechte::freigeben(vorlage);
 
     for (int slot = 1; slot <= Slots; ++slot) {
         const QString relativ = Kinddatei(Slotdatei(slot), empfängerKlasse, empfänger);
