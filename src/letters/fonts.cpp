@@ -217,7 +217,7 @@ void fonts::Buchstabenlaut() { lautausgabe::fonts(Pad(), m_brett.Zielbuchstabe()
 void fonts::Anlautwort()
 {
     const Padstand& pad = Pad();
-    Tonausgabe(kh::Anlautwort(m_brett.Zielbuchstabe(), pad.varianteVon(pad.TastenNr)), TonModus::SynchronOhneStandard);
+    Tonausgabe(kh::Anlautwort(m_brett.Zielbuchstabe(), pad.varianteVon(pad.TastenNr)), TonModus::Synchron);
 }
 
 void fonts::lautsprecher_MouseDown()

@@ -15,7 +15,7 @@ namespace {
 
 void spielen(const QString& relativ)
 {
-    Tonausgabe(relativ, TonModus::SynchronOhneStandard);
+    Tonausgabe(relativ, TonModus::Synchron);
 }
 
 // Sound-number members: the key of the sound gives the folder; the

@@ -11,7 +11,8 @@ void MerktasteReinholen(Padstand& stand, const QString& Buchstabe);
 
 // The letter-sound routines of the exercise screens. Each plays from the
 // variant folder of the key found in the child's layout and returns when the
-// sound has ended; a missing file stays silent.
+// sound has ended; a missing file plays the default sound, so the child still
+// hears that a sound was due.
 namespace lautausgabe {
 
 // "Buchstaben lernen": the letter sound of a sound number

@@ -17,7 +17,7 @@ using E = Tonaufnahme::Eintrag;
 
 namespace {
 
-const TonModus A = TonModus::Asynchron, S = TonModus::Synchron, SO = TonModus::SynchronOhneStandard;
+const TonModus A = TonModus::Asynchron, S = TonModus::Synchron;
 
 class AnlautVglTest : public Bildschirmtest {
 protected:
@@ -55,7 +55,7 @@ protected:
                 {"wav\\richtig.wav", S},
                 {"Lesefibel\\1\\" + n + ".wav", S},
                 {"wav\\wie.wav", S},
-                {"Lesefibel\\" + zv + "\\Anlaut_" + n + ".wav", SO},
+                {"Lesefibel\\" + zv + "\\Anlaut_" + n + ".wav", S},
                 {"wav\\und.wav", S},
                 {"Lesefibel\\" + pv + "\\Anlaut_" + n + ".wav", S}};
     }
@@ -106,7 +106,7 @@ TEST_F(AnlautVglTest, RichtigesPaarBeimErstenVersuch)
     s.Roboter_MouseDown();
     const QString n = Lautname(a.ziel());
     EXPECT_EQ(Tonaufnahme::liste(),
-              (std::vector<E>{{"Lesefibel\\" + QString::number(a.Zielvariante) + "\\Anlaut_" + n + ".wav", SO},
+              (std::vector<E>{{"Lesefibel\\" + QString::number(a.Zielvariante) + "\\Anlaut_" + n + ".wav", S},
                               {"Lesefibel\\" + QString::number(a.Partnervariante) + "\\Anlaut_" + n + ".wav", S},
                               {"wav\\roboter.wav", S},
                               {"wav\\Hebelhinweis.wav", A}}));

@@ -18,7 +18,7 @@ using E = Tonaufnahme::Eintrag;
 
 namespace {
 
-const TonModus A = TonModus::Asynchron, S = TonModus::Synchron, SO = TonModus::SynchronOhneStandard;
+const TonModus A = TonModus::Asynchron, S = TonModus::Synchron;
 
 class BibuTest : public Bildschirmtest {
 protected:
@@ -40,7 +40,7 @@ protected:
         const int ziel = b.Aufgabe().ziel();
         return {{"wav\\knopf.wav", A},
                 {"wav\\richtig.wav", S},
-                {"Lesefibel\\1\\" + Lautname(ziel) + ".wav", SO},
+                {"Lesefibel\\1\\" + Lautname(ziel) + ".wav", S},
                 {"wav\\wie.wav", S},
                 {"Lesefibel\\1\\Anlaut_" + Lautname(ziel) + ".wav", A}};
     }
@@ -139,7 +139,7 @@ TEST_F(BibuTest, LautsprecherRoboterUndHebelVorUndNachDerLösung)
     b.Roboter_MouseDown();
     std::vector<E> erwartet;
     for (const Kandidat& k : b.Aufgabe().kandidaten)
-        erwartet.push_back({"Lesefibel\\1\\" + Lautname(k.laut) + ".wav", SO});
+        erwartet.push_back({"Lesefibel\\1\\" + Lautname(k.laut) + ".wav", S});
     erwartet.push_back({wort, A});
     erwartet.push_back({"wav\\roboter.wav", S});
     erwartet.push_back({"wav\\Hebelhinweis.wav", A});

@@ -235,8 +235,14 @@ TEST(Lautausgabe, VierMitglieder)
         }
         std::vector<Tonaufnahme::Eintrag> erwartet;
         if (f.datei)
-            erwartet.push_back({QString::fromUtf16(f.datei), TonModus::SynchronOhneStandard});
+            erwartet.push_back({QString::fromUtf16(f.datei), TonModus::Synchron});
         EXPECT_EQ(Tonaufnahme::liste(), erwartet) << int(f.art) << " " << f.lautNr << " " << text.toStdString();
+        // No media here: a letter sound that is missing still gives the
+        // child the default sound, never silence.
+        for (const auto& e : Tonaufnahme::liste()) {
+            const auto klang = TonLaden(e.datei, e.modus);
+            EXPECT_TRUE(klang && klang->daten == standardklang().daten) << e.datei.toStdString();
+        }
         EXPECT_EQ(stand.TastenNr, f.tasteDanach) << int(f.art) << " " << text.toStdString();
     }
 }
