@@ -31,6 +31,8 @@
 #ifndef KH_VERSION
 #define KH_VERSION "?"
 #endif
+// The date of the release that KH_VERSION names.
+#define KH_VERSIONSDATUM "01.11.2007"
 
 namespace kh {
 namespace {
@@ -215,7 +217,10 @@ void Haupt::infofeldBauen()
     Färben(Etikett(frmInfo, QRect(twips(420), twips(1785), 200, 26), QStringLiteral("Programm:"), überschrift,
                    Qt::AlignLeft | Qt::AlignTop),
            Dunkelrot);
-    Etikett(frmInfo, QRect(twips(420), twips(2100), 300, 24), QStringLiteral("\"Kladdenhafen\", V" KH_VERSION), Schrift(Arial, 12), Qt::AlignLeft | Qt::AlignTop);
+    // As wide as the room left of the speech engine's picture.
+    Etikett(frmInfo, QRect(twips(420), twips(2100), twips(5775 - 420 - 90), 24),
+            QStringLiteral("\"Kladdenhafen\", V" KH_VERSION ", " KH_VERSIONSDATUM), Schrift(Arial, 12),
+            Qt::AlignLeft | Qt::AlignTop);
     Färben(Etikett(frmInfo, QRect(twips(5505), twips(1785), 145, 26), QStringLiteral("Speechengine:"), überschrift,
                    Qt::AlignRight | Qt::AlignTop),
            Dunkelrot);

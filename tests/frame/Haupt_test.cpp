@@ -373,10 +373,13 @@ TEST_F(HauptTest, InfoNenntVersionUndSprachmaschine)
     h->imgInfo_MouseDown();
     EXPECT_FALSE(h->frmInfo->isHidden());
     EXPECT_TRUE(h->lblKind->text().isEmpty());
-    QStringList texte;
+    const QLabel* programm = nullptr;
     for (const QLabel* l : h->frmInfo->findChildren<QLabel*>())
-        texte << l->text();
-    EXPECT_TRUE(texte.contains(QStringLiteral("\"Kladdenhafen\", V2.0.0")));
+        if (l->text() == QStringLiteral("\"Kladdenhafen\", V2.0.3, 01.11.2007"))
+            programm = l;
+    ASSERT_NE(programm, nullptr);
+    // Shown whole, not cut at the label's edge.
+    EXPECT_LE(programm->fontMetrics().horizontalAdvance(programm->text()), programm->width());
     bool sprachmaschine = false;
     for (const QWidget* w : h->frmInfo->findChildren<QWidget*>())
         sprachmaschine |= w->toolTip() == QStringLiteral("espeak-ng");
