@@ -17,6 +17,10 @@ namespace kh {
 const QString einstCode::TextEigenerCode = QStringLiteral("eigener Code");
 const QString einstCode::TextWerkscode = QStringLiteral("Werkscode");
 const QString einstCode::TitelNichtGespeichert = QStringLiteral("Code nicht gespeichert");
+const QString einstCode::TitelVerschieden = QStringLiteral("Codes verschieden");
+const QString einstCode::TextVerschieden =
+    QStringLiteral("Die beiden Eingaben des neuen Codes sind verschieden. Der bisherige Code gilt weiter.\n\n"
+                   "Bitte geben Sie den neuen Code in beide Felder gleich ein.");
 
 QString einstCode::textNichtGespeichert()
 {
@@ -74,13 +78,19 @@ einstCode::einstCode(QWidget* eltern) : Einstellungsseite(eltern)
     txtPinAlt->setFocusPolicy(Qt::NoFocus);
     txtPinAlt->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: white;"));
     hinweis(QStringLiteral("Geben Sie hier den neuen Code für den Zugang zum Lehrkraft-Modus ein:"),
-            Platz(105, 1290, 4695, 480), Frame1);
-    txtPinNeu = feld(Platz(1905, 1785, 1095, 420), Frame1);
+            Platz(105, 1125, 4695, 480), Frame1);
+    txtPinNeu = feld(Platz(1905, 1605, 1095, 420), Frame1);
     txtPinNeu->setMaxLength(Zugangscode::Länge);
+    // The code is never shown again, so a typing slip would lock the teacher
+    // out: it is typed a second time.
+    hinweis(QStringLiteral("Und zur Bestätigung noch einmal:"), Platz(105, 2100, 4695, 240), Frame1);
+    txtPinNeu2 = feld(Platz(1905, 2370, 1095, 420), Frame1);
+    txtPinNeu2->setMaxLength(Zugangscode::Länge);
     cmdPin = new QPushButton(QStringLiteral("Neuen Code übernehmen"), Frame1);
-    cmdPin->setGeometry(Platz(1365, 2520, 2115, 855));
+    cmdPin->setGeometry(Platz(1365, 2910, 2115, 480));
     connect(cmdPin, &QPushButton::clicked, this, [this] { cmdPin_Click(); });
-    connect(txtPinNeu, &QLineEdit::returnPressed, this, [this] { cmdPin_Click(); });
+    connect(txtPinNeu, &QLineEdit::returnPressed, this, [this] { txtPinNeu2->setFocus(); });
+    connect(txtPinNeu2, &QLineEdit::returnPressed, this, [this] { cmdPin_Click(); });
 
     Frame2 = rahmen(QStringLiteral("Datenablage"), Platz(105, 3885, 4950, 1275), this);
     cmdDatenablage = new QPushButton(QStringLiteral("Datenablage einstellen..."), Frame2);
@@ -96,6 +106,7 @@ void einstCode::Form_Load()
     const bool werkscode = !Zugangscode::istVerschlüsselt(LehrkraftCode) && LehrkraftCode == Zugangscode::Werkscode();
     txtPinAlt->setText(werkscode ? TextWerkscode : TextEigenerCode);
     txtPinNeu->clear();
+    txtPinNeu2->clear();
 }
 
 void einstCode::cmdPin_Click()
@@ -103,6 +114,12 @@ void einstCode::cmdPin_Click()
     const QString neu = txtPinNeu->text();
     if (neu.isEmpty())
         return;
+    if (txtPinNeu2->text() != neu) {
+        Meldung::zeigen(this, TextVerschieden, TitelVerschieden, Meldung::Symbol::Ausruf);
+        Form_Load();
+        txtPinNeu->setFocus();
+        return;
+    }
     if (!Zugangscode::speichern(neu))
         Meldung::zeigen(this, textNichtGespeichert(), TitelNichtGespeichert, Meldung::Symbol::Kritisch);
     // Shows what is stored now: the new code, or after a refused write the old one.

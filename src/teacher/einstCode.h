@@ -11,8 +11,8 @@ namespace kh {
 
 // "Zugangscode und Datenablage": the teacher stores a new access code of one
 // to four characters, and opens the data-folder dialog. The code in force is
-// never shown, only whether it is the school's own or the factory code; a new
-// code is stored as a salted hash.
+// never shown, only whether it is the school's own or the factory code; so a
+// new code is typed twice and stored, as a salted hash, only when both agree.
 class einstCode : public Einstellungsseite {
 public:
     explicit einstCode(QWidget* eltern = nullptr);
@@ -24,6 +24,7 @@ public:
     QGroupBox* Frame1;
     QLineEdit* txtPinAlt;
     QLineEdit* txtPinNeu;
+    QLineEdit* txtPinNeu2; // the same code again
     QPushButton* cmdPin;
     QGroupBox* Frame2;
     QPushButton* cmdDatenablage;
@@ -32,6 +33,8 @@ public:
     static const QString TextWerkscode;
     static const QString TitelNichtGespeichert;
     static QString textNichtGespeichert();
+    static const QString TitelVerschieden;
+    static const QString TextVerschieden;
 };
 
 } // namespace kh

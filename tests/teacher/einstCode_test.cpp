@@ -36,11 +36,13 @@ protected:
         QVariant pin;
         return RegWertLesen(QStringLiteral("Pin"), pin) == RegOk ? pin.toString() : QString();
     }
-    void eingeben(einstCode& w, const QString& code)
+    void eingeben(einstCode& w, const QString& code, const QString& bestätigung)
     {
         w.txtPinNeu->setText(code);
+        w.txtPinNeu2->setText(bestätigung);
         w.cmdPin->click();
     }
+    void eingeben(einstCode& w, const QString& code) { eingeben(w, code, code); }
 };
 
 } // namespace
@@ -51,6 +53,7 @@ TEST_F(CodeTest, NeuerCodeGiltAmPromptUndWirdNieGezeigt)
     EXPECT_EQ(w.txtPinAlt->text(), einstCode::TextWerkscode);
     EXPECT_TRUE(w.txtPinAlt->isReadOnly());
     EXPECT_EQ(w.txtPinNeu->maxLength(), 4);
+    EXPECT_EQ(w.txtPinNeu2->maxLength(), 4);
 
     eingeben(w, QString());
     EXPECT_TRUE(gespeichert().isEmpty());
@@ -65,6 +68,7 @@ TEST_F(CodeTest, NeuerCodeGiltAmPromptUndWirdNieGezeigt)
         EXPECT_TRUE(Zugangscode::istVerschlüsselt(gespeichert()));
         EXPECT_EQ(w.txtPinAlt->text(), einstCode::TextEigenerCode);
         EXPECT_TRUE(w.txtPinNeu->text().isEmpty());
+        EXPECT_TRUE(w.txtPinNeu2->text().isEmpty());
         vorher = code;
     }
     // Opened again: still no code in sight.
@@ -96,7 +100,41 @@ TEST_F(CodeTest, VerweigerterSchreibvorgangLässtDenAltenCodeInKraft)
     ASSERT_EQ(Meldung::gezeigt().size(), 1u);
     EXPECT_EQ(Meldung::gezeigt()[0].titel, einstCode::TitelNichtGespeichert);
     EXPECT_EQ(Meldung::gezeigt()[0].symbol, Meldung::Symbol::Kritisch);
+    // It names the file an administrator has to change.
+    EXPECT_TRUE(Meldung::gezeigt()[0].text.contains(wurzel.filePath(QStringLiteral("datei/etc/Kladdenhafen 2/Kladdenhafen.conf"))))
+        << Meldung::gezeigt()[0].text.toStdString();
     EXPECT_EQ(w.txtPinAlt->text(), einstCode::TextEigenerCode);
+}
+
+// A slip in either entry is caught before it locks the teacher out: nothing
+// is stored, the code in force still opens the prompt, both fields are
+// emptied for a fresh try, and the teacher is told why.
+TEST_F(CodeTest, ZweiVerschiedeneEingabenSpeichernNichts)
+{
+    ASSERT_TRUE(Zugangscode::speichern(QStringLiteral("4711")));
+    const QString gespeichertVorher = gespeichert();
+    const std::pair<const char*, const char*> fälle[] = {
+        {"1234", "1243"}, {"1234", ""}, {"12", "123"}, {"abcd", "ABCD"}, {"1", " 1"},
+    };
+    for (const auto& [code, bestätigung] : fälle) {
+        SCOPED_TRACE(std::string(code) + " / " + bestätigung);
+        Meldung::vergessen();
+        einstCode w;
+        eingeben(w, QString::fromUtf8(code), QString::fromUtf8(bestätigung));
+        EXPECT_EQ(gespeichert(), gespeichertVorher);
+        EXPECT_TRUE(promptNimmt(QStringLiteral("4711")));
+        EXPECT_FALSE(promptNimmt(QString::fromUtf8(code)));
+        EXPECT_TRUE(w.txtPinNeu->text().isEmpty());
+        EXPECT_TRUE(w.txtPinNeu2->text().isEmpty());
+        ASSERT_EQ(Meldung::gezeigt().size(), 1u);
+        EXPECT_EQ(Meldung::gezeigt()[0].titel, einstCode::TitelVerschieden);
+    }
+    // Only the confirmation filled in: as with no new code, nothing happens.
+    Meldung::vergessen();
+    einstCode w;
+    eingeben(w, QString(), QStringLiteral("1234"));
+    EXPECT_EQ(gespeichert(), gespeichertVorher);
+    EXPECT_TRUE(Meldung::gezeigt().empty());
 }
 
 TEST_F(CodeTest, DatenablageÖffnetDenOrdnerdialog)
