@@ -1,10 +1,12 @@
 #include "Datenbau.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <gif_lib.h>
+#include <algorithm>
 #include <memory>
 
 namespace kh::daten::Bild {
@@ -71,6 +73,25 @@ QImage leinwand(QSize größe, QColor farbe)
     return bild;
 }
 
+QImage einpassen(const QImage& gross, QSize größe, QColor hintergrund)
+{
+    // Crop to what was drawn, so every picture fills its frame alike.
+    QRect genutzt;
+    for (int y = 0; y < gross.height(); ++y)
+        for (int x = 0; x < gross.width(); ++x)
+            if (qAlpha(gross.pixel(x, y)) > 0)
+                genutzt |= QRect(x, y, 1, 1);
+    if (genutzt.isEmpty())
+        return {};
+
+    const QImage motiv =
+        gross.copy(genutzt).scaled(größe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage bild = leinwand(größe, hintergrund);
+    QPainter p(&bild);
+    p.drawImage((größe.width() - motiv.width()) / 2, (größe.height() - motiv.height()) / 2, motiv);
+    return bild;
+}
+
 QImage emoji(const QString& zeichen, QSize größe, QColor hintergrund)
 {
     QFont schrift(QStringLiteral("Noto Color Emoji"));
@@ -79,26 +100,17 @@ QImage emoji(const QString& zeichen, QSize größe, QColor hintergrund)
     if (!QFontInfo(schrift).family().contains(QLatin1String("Emoji")))
         throw Baufehler(QStringLiteral("Die Schrift \"Noto Color Emoji\" fehlt (Paket fonts-noto-color-emoji)."));
 
-    QImage gross = leinwand({192, 192});
+    // Several emoji side by side need a wider canvas than one.
+    const int breite = std::max(192, QFontMetrics(schrift).horizontalAdvance(zeichen) + 40);
+    QImage gross = leinwand({breite, 192});
     {
         QPainter p(&gross);
         p.setFont(schrift);
         p.drawText(gross.rect(), Qt::AlignCenter, zeichen);
     }
-    // Crop to what was drawn, so every emoji fills its picture alike.
-    QRect genutzt;
-    for (int y = 0; y < gross.height(); ++y)
-        for (int x = 0; x < gross.width(); ++x)
-            if (qAlpha(gross.pixel(x, y)) > 0)
-                genutzt |= QRect(x, y, 1, 1);
-    if (genutzt.isEmpty())
+    const QImage bild = einpassen(gross, größe, hintergrund);
+    if (bild.isNull())
         throw Baufehler(QStringLiteral("Das Emoji \"%1\" ergibt kein Bild.").arg(zeichen));
-
-    const QImage motiv =
-        gross.copy(genutzt).scaled(größe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QImage bild = leinwand(größe, hintergrund);
-    QPainter p(&bild);
-    p.drawImage((größe.width() - motiv.width()) / 2, (größe.height() - motiv.height()) / 2, motiv);
     return bild;
 }
 

@@ -71,7 +71,11 @@ private:
 namespace Bild {
 // A canvas of the given size filled with one colour (transparent allowed).
 QImage leinwand(QSize größe, QColor farbe = Qt::transparent);
-// One emoji from Noto Color Emoji, scaled to fit `größe` and centred.
+// What was drawn on `gross` (its non-transparent part), scaled to fit
+// `größe` and centred on `hintergrund`; a null image when nothing was drawn.
+QImage einpassen(const QImage& gross, QSize größe, QColor hintergrund);
+// One emoji, or a few side by side, from Noto Color Emoji, scaled to fit
+// `größe` and centred.
 QImage emoji(const QString& zeichen, QSize größe, QColor hintergrund = Qt::transparent);
 // A plate with a dark outline and bold centred text (wrapped where it is
 // too long); `pixel` 0 sizes the text to the plate's height.
@@ -87,8 +91,9 @@ void titel(QPainter& p, const QRectF& ort, const QString& text, int pixel, QColo
 // A word machine's metal body at `körper`, outlined in `umriss`, with
 // rivets along its top and bottom edge.
 void maschine(QPainter& p, const QRectF& körper, QColor blechOben, QColor blechUnten, QColor umriss);
-// A word's picture for "bilder\dg_<wort>.gif", 120 x 120: its emoji from the
-// "wortbild-*.csv" tables, or a word card.
+// A word's picture for "bilder\dg_<wort>.gif", 120 x 120: its drawing
+// (Wortzeichnung.h) or its emoji from the "wortbild-*.csv" tables. A word
+// with neither is a Baufehler, so no word goes without a picture.
 QImage wortbild(const QString& wort);
 // The GIF encoding of a picture (see Datenbau::gif).
 QByteArray gifDaten(const QImage& bild, bool transparent);

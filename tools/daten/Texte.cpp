@@ -2,8 +2,6 @@
 
 #include "frame/Wortlisten.h"
 
-#include <QFont>
-#include <QHash>
 #include <QPainter>
 #include <cmath>
 #include <numbers>
@@ -16,7 +14,6 @@ namespace {
 
 constexpr int Rate = 22050;
 constexpr double Pi = std::numbers::pi;
-constexpr QSize Wortbildgröße(120, 120);
 
 // A noise of `dauer` seconds from a sample function of time and a fixed
 // noise source, so every run gives the same samples.
@@ -112,51 +109,4 @@ const Schritt wortbilder{"Wortbilder", 310, [](Datenbau& b) {
 }};
 
 } // namespace
-
-namespace {
-
-// A word card for a word without a fitting emoji.
-QImage wortkarte(const QString& wort)
-{
-    quint32 summe = 0;
-    for (QChar c : wort)
-        summe = summe * 31 + c.unicode();
-    QImage bild = Bild::leinwand(Wortbildgröße, Qt::white);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 3));
-    p.setBrush(QColor::fromHsv(int(summe % 360), 90, 250));
-    p.drawRoundedRect(QRectF(4, 4, 112, 112), 14, 14);
-    QFont f(QStringLiteral("Andika"));
-    f.setBold(true);
-    f.setPixelSize(wort.size() > 7 ? 15 : 20);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(QRectF(6, 40, 108, 40), Qt::AlignCenter, wort);
-    return bild;
-}
-
-} // namespace
-
-QImage Bild::wortbild(const QString& wort)
-{
-    // Every "wortbild-*.csv" table: word ; emoji.
-    static const QHash<QString, QString> emoji = [] {
-        QHash<QString, QString> h;
-        for (const QString& tabelle : Inhalt::tabellen(QStringLiteral("wortbild-")))
-            for (const QStringList& zeile : Inhalt::tabelle(tabelle))
-                if (zeile.size() >= 2)
-                    h.insert(zeile[0].trimmed(), zeile[1].trimmed());
-        return h;
-    }();
-    if (emoji.contains(wort)) {
-        try {
-            return Bild::emoji(emoji.value(wort), Wortbildgröße, Qt::white);
-        } catch (const Baufehler&) {
-            // no glyph in the emoji font: the card below
-        }
-    }
-    return wortkarte(wort);
-}
-
 } // namespace kh::daten

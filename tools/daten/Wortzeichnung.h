@@ -1,0 +1,36 @@
+#pragma once
+#include <QColor>
+#include <QPen>
+#include <QRectF>
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+class QPainter;
+
+namespace kh::daten {
+
+// Word pictures painted by code. A painter gets a 240 x 240 field with
+// antialiasing and no pen; what it paints is cropped and scaled to the word
+// picture, so it may leave margins. Declare a table as a static object in
+// any tools/daten/*.cpp:
+//   const Wortzeichnungen tiere{{"Esel", esel}, {"Rabe", rabe}};
+using Maler = void (*)(QPainter&);
+
+class Wortzeichnungen {
+public:
+    Wortzeichnungen(std::initializer_list<std::pair<const char*, Maler>> maler);
+    Wortzeichnungen(const Wortzeichnungen&) = delete;
+    Wortzeichnungen& operator=(const Wortzeichnungen&) = delete;
+
+    // The painter of `wort`, or nullptr.
+    static Maler zu(const QString& wort);
+};
+
+// The dark round-cornered outline of the drawings.
+QPen umriss(qreal breite = 3, QColor farbe = QColor(0x3a, 0x2e, 0x26));
+
+// An emoji from Noto Color Emoji painted into `ort`, as part of a drawing.
+void emojiMalen(QPainter& p, const QString& zeichen, const QRectF& ort);
+
+} // namespace kh::daten
