@@ -1,3 +1,4 @@
+#include "Benchzustand.h"
 #include "frame/Globals.h"
 #include "frame/Kinderkonto.h"
 #include "frame/Kontonamen.h"
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 // Account creation and deletion as the accounts panel does them, and the
 // listing of a class of 30 children, in a temporary data folder.
 
@@ -18,12 +21,13 @@ class Konten : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override
     {
+        zustand = std::make_unique<Benchzustand>();
         kh::Datenpfad = dir.path() + QLatin1Char('/');
         QDir().mkpath(dir.path() + QStringLiteral("/Klassen/3a"));
         QFile leer(dir.path() + QStringLiteral("/Klassen/Leer.rtf"));
         bereit = leer.open(QIODevice::WriteOnly) && leer.write("{\\rtf1\\ansi }") > 0;
     }
-    void TearDown(const benchmark::State&) override { kh::Datenpfad.clear(); }
+    void TearDown(const benchmark::State&) override { zustand.reset(); }
 
     // Set up again for every run of a benchmark: the accounts may be there.
     void dreißigKinder()
@@ -34,6 +38,7 @@ public:
         }
     }
 
+    std::unique_ptr<Benchzustand> zustand;
     QTemporaryDir dir;
     bool bereit = false;
 };

@@ -1,5 +1,4 @@
 #include "Starterordner.h"
-#include "frame/Tonausgabe.h"
 #include "letters/AnlautVgl.h"
 #include "letters/Bibu.h"
 
@@ -14,7 +13,6 @@ BENCHMARK_F(Starterordner, BuchstabenLernenAktivieren)(benchmark::State& state)
         state.SkipWithError("starter folder cannot be built");
         return;
     }
-    kh::Tonaufnahme::an(true);
     kh::Bibu fenster;
     for (auto _ : state)
         fenster.Form_Activate();
@@ -26,7 +24,6 @@ BENCHMARK_F(Starterordner, AnlauteVergleichenAktivieren)(benchmark::State& state
         state.SkipWithError("starter folder cannot be built");
         return;
     }
-    kh::Tonaufnahme::an(true);
     kh::AnlautVgl fenster;
     for (auto _ : state)
         fenster.Form_Activate();

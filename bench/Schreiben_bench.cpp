@@ -1,3 +1,4 @@
+#include "Benchzustand.h"
 #include "frame/Globals.h"
 #include "frame/Tonausgabe.h"
 #include "pad/Schreibpad.h"
@@ -42,6 +43,7 @@ QByteArray buchstabenlaut()
 void BM_PadtasteBisZumLaut(benchmark::State& state)
 {
     qputenv("SDL_AUDIODRIVER", "dummy");
+    const Benchzustand zustand;
     QTemporaryDir ordner;
     QDir(ordner.path()).mkpath(QStringLiteral("Lesefibel/1"));
     QFile f(ordner.filePath(QStringLiteral("Lesefibel/1/a.wav")));

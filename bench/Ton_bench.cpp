@@ -1,3 +1,4 @@
+#include "Benchzustand.h"
 #include "frame/Globals.h"
 #include "frame/Sprachausgabe.h"
 #include "frame/Tonausgabe.h"
@@ -82,6 +83,7 @@ bool KnopfSchreiben(const QTemporaryDir& ordner, int sekunden)
 void BM_TonausgabeBisZumGerät(benchmark::State& state)
 {
     dummyTreiber();
+    const Benchzustand zustand;
     QTemporaryDir ordner;
     if (!KnopfSchreiben(ordner, 1)) {
         state.SkipWithError("cannot write the sound");
@@ -113,6 +115,7 @@ BENCHMARK(BM_TonausgabeBisZumGerät)->UseManualTime()->Unit(benchmark::kMillisec
 void BM_EineMinuteOhneUnterlauf(benchmark::State& state)
 {
     dummyTreiber();
+    const Benchzustand zustand;
     QTemporaryDir ordner;
     if (!KnopfSchreiben(ordner, 60)) {
         state.SkipWithError("cannot write the sound");

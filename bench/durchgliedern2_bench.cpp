@@ -1,5 +1,4 @@
 #include "Starterordner.h"
-#include "frame/Tonausgabe.h"
 #include "words/durchgliedern2.h"
 
 // One activation of "Wörter schreiben": the pad with its 29 key pictures,
@@ -13,7 +12,6 @@ BENCHMARK_F(Starterordner, WörterSchreibenAktivieren)(benchmark::State& state)
         state.SkipWithError("starter folder cannot be built");
         return;
     }
-    kh::Tonaufnahme::an(true);
     kh::durchgliedern2 fenster;
     for (auto _ : state)
         fenster.Form_Activate();

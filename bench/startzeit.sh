@@ -5,14 +5,16 @@
 #   bench/startzeit.sh [BUILD_FOLDER] [RUNS]
 #
 # Needs the build's bin/kladdenhafen, bin/kladdenhafen-daten and
-# bin/kh_leerfenster. Runs under xvfb-run when there is no display.
+# bin/kh_leerfenster. Runs under xvfb-run when there is no display, on an X
+# server started with -noreset as a desktop session's is: without it the
+# server resets after each program ends, and the next start waits for that.
 set -euo pipefail
 
 bau=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 laeufe=${2:-15}
 
 if [[ -z "${DISPLAY:-}" && -z "${KH_STARTZEIT_XVFB:-}" ]]; then
-    exec env KH_STARTZEIT_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$bau" "$laeufe"
+    exec env KH_STARTZEIT_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$bau" "$laeufe"
 fi
 
 for p in kladdenhafen kladdenhafen-daten kh_leerfenster; do
