@@ -363,7 +363,8 @@ TEST_F(einstPadTest, KnopftexteSindGanzZuLesen)
 TEST_F(einstPadTest, NeueAnlauttastaturIstFürAlleLesbarWieJedeNeueDatei)
 {
     // Children log in under other users on a shared data folder: a new
-    // layout gets the permissions of any new file, not a private temp file's.
+    // layout gets the shared mode of every file the program writes there,
+    // not a private temp file's, whatever the creation mask.
     const mode_t alt = ::umask(022);
     einstPad f;
     f.cmdPadErzeugen_Click();
@@ -373,7 +374,8 @@ TEST_F(einstPadTest, NeueAnlauttastaturIstFürAlleLesbarWieJedeNeueDatei)
     const QFile::Permissions rechte = QFile::permissions(o.absolut(QStringLiteral("Lesefibel/Klasse1.pad")));
     EXPECT_EQ(rechte & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner),
               QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner);
-    EXPECT_FALSE(rechte & (QFile::WriteGroup | QFile::WriteOther)) << "the umask holds";
+    EXPECT_TRUE(rechte & QFile::WriteGroup);
+    EXPECT_FALSE(rechte & QFile::WriteOther);
 }
 
 TEST_F(einstPadTest, NeueAnlauttastaturMitVorhandenemOderUnzulässigemNamen)
