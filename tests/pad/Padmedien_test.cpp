@@ -3,6 +3,7 @@
 #include "pad/PadLaden.h"
 #include "pad/Tasten.h"
 #include "platform/Klang.h"
+#include "support/Klanganalyse.h"
 #include "support/Starterordner.h"
 
 #include <QFileInfo>
@@ -43,6 +44,21 @@ TEST_F(Padmedien, JedeTasteHatInJederVarianteBildLautUndWort)
     // Nothing beyond the counts: the variant folders stop at 14.
     EXPECT_FALSE(QFileInfo::exists(*Datei(QStringLiteral("Lesefibel\\15"))));
     EXPECT_FALSE(QFileInfo::exists(*Datei(Tastenbild(3, 2))));
+}
+
+// The pad's b, d and g are voiced, not its p, t and k again.
+TEST_F(Padmedien, BDGKlingenStimmhaft)
+{
+    const std::pair<const char*, const char*> paare[] = {{"b", "p"}, {"d", "t"}, {"g", "k"}};
+    for (const auto& [stimmhaft, stimmlos] : paare) {
+        SCOPED_TRACE(stimmhaft);
+        const auto weich = pcmLaden(Datei(Buchstabenlaut(QString::fromLatin1(stimmhaft), 1)).value_or(QString()));
+        const auto hart = pcmLaden(Datei(Buchstabenlaut(QString::fromLatin1(stimmlos), 1)).value_or(QString()));
+        ASSERT_TRUE(weich && hart);
+        EXPECT_GE(stimmhafteZeit(*weich), 0.1);
+        EXPECT_LE(stimmhafteZeit(*hart), 0.03);
+        EXPECT_NE(ohneStilleAmEnde(*weich), ohneStilleAmEnde(*hart));
+    }
 }
 
 TEST_F(Padmedien, StandardpadPasstZumLaden)

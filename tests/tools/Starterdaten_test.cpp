@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -67,7 +69,8 @@ protected:
     {
         ordner1 = new QTemporaryDir;
         ordner2 = new QTemporaryDir;
-        lauf1 = starten({ordner1->path() + QStringLiteral("/neu/Daten")});
+        // The first run also lists its phoneme strings; the bytes must not change.
+        lauf1 = starten({QStringLiteral("--lautschrift"), ordner1->path() + QStringLiteral("/neu/Daten")});
         lauf2 = starten({ordner2->path()});
     }
     static void TearDownTestSuite()
@@ -151,6 +154,44 @@ TEST_F(Starterdaten, KlängeSindGesprocheneWavs)
             spitze = std::max<qint16>(spitze, qAbs(qFromLittleEndian<qint16>(wav.constData() + i)));
         EXPECT_GT(spitze, 1000);
     }
+}
+
+// Every phoneme string the builder speaks is one the voice reads back as it
+// stands: a name the voice lacks would cut the sound short, and a b, d or g
+// it devoices would sound like p, t or k.
+TEST_F(Starterdaten, LautschriftLiestSichUnverändert)
+{
+    ASSERT_EQ(lauf1.code, 0);
+    QStringList lautschrift;
+    QSet<QString> dateien;
+    static const QRegularExpression zeile(QStringLiteral("^\\[\\[(.*)\\]\\] (.*)$"));
+    for (const QString& z : lauf1.ausgabe.split(QLatin1Char('\n'))) {
+        const auto treffer = zeile.match(z);
+        if (!treffer.hasMatch())
+            continue;
+        if (!lautschrift.contains(treffer.captured(1)))
+            lautschrift << treffer.captured(1);
+        dateien << treffer.captured(2);
+    }
+    for (const char* d : {"wav3\\Kürbis\\dg_kürbis4.wav", "wav3\\Bus\\dg_bus1.wav", "Lesefibel\\1\\b.wav",
+                          "wav\\A.wav"})
+        EXPECT_TRUE(dateien.contains(QString::fromUtf8(d))) << d;
+
+    // The voice reads one paragraph a line.
+    QTemporaryDir tmp;
+    QFile liste(tmp.filePath(QStringLiteral("lautschrift.txt")));
+    ASSERT_TRUE(liste.open(QIODevice::WriteOnly));
+    for (const QString& l : lautschrift)
+        liste.write("[[" + l.toUtf8() + "]]\n\n");
+    liste.close();
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("de"), QStringLiteral("-q"),
+                                               QStringLiteral("-x"), QStringLiteral("-f"), liste.fileName()});
+    ASSERT_TRUE(espeak.waitForFinished(120000)) << "espeak-ng did not run";
+    const QStringList gelesen = QString::fromUtf8(espeak.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(gelesen.size(), lautschrift.size());
+    for (qsizetype i = 0; i < lautschrift.size(); ++i)
+        EXPECT_EQ(gelesen[i].trimmed(), lautschrift[i]);
 }
 
 TEST_F(Starterdaten, StandardTastaturIstEinNeuesLayout)

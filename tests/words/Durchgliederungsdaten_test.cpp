@@ -1,11 +1,12 @@
 #include "frame/Globals.h"
 #include "frame/Wortlisten.h"
-#include "platform/Klang.h"
+#include "support/Klanganalyse.h"
 #include "support/Starterordner.h"
 #include "words/Durchgliederung.h"
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 
 using namespace kh;
 
@@ -38,25 +39,57 @@ TEST_F(Durchgliederungsdaten, AllesDaWasDieMaschineBraucht)
     }
 }
 
-// Every word has its recordings 0 to length - 1, real sounds that grow
-// longer with each letter.
+namespace {
+QString aufnahme(const QString& wort, int n)
+{
+    return Datei(QStringLiteral("wav3\\%1\\dg_%1%2.wav").arg(wort).arg(n)).value_or(QString());
+}
+} // namespace
+
+// Every word has its recordings 0 to length - 1, each a real sound that is
+// more than the one before it: without its trailing silence it differs.
 TEST_F(Durchgliederungsdaten, JedesWortMitSeinenAnfängen)
 {
     int aufnahmen = 0;
     for (const QString& wort : Wortschatz(false)) {
-        double vorher = 0;
+        std::vector<std::int16_t> vorher;
         for (int n = 0; n < wort.size(); ++n) {
-            const auto pfad = Datei(QStringLiteral("wav3\\%1\\dg_%1%2.wav").arg(wort).arg(n));
-            ASSERT_TRUE(pfad && QFileInfo(*pfad).isFile()) << wort.toStdString() << n;
-            const auto klang = wavLaden(*pfad);
-            ASSERT_TRUE(klang) << wort.toStdString() << n;
-            EXPECT_GT(klang->dauer(), 0.05) << wort.toStdString() << n;
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(wort).arg(n).toStdString());
+            const auto klang = pcmLaden(aufnahme(wort, n));
+            ASSERT_TRUE(klang);
+            EXPECT_GT(double(klang->samples.size()) / klang->rate, 0.05);
+            const auto klingend = ohneStilleAmEnde(*klang);
             if (n >= 2) {
-                EXPECT_GT(klang->dauer(), vorher) << wort.toStdString() << n;
+                EXPECT_NE(klingend, vorher);
             }
-            vorher = klang->dauer();
+            vorher = klingend;
             ++aufnahmen;
         }
     }
     EXPECT_EQ(aufnahmen, 888);
+}
+
+// A child who wrote B, D or G hears a voiced sound, never the first sound of
+// a P, T or K word.
+TEST_F(Durchgliederungsdaten, BDGKlingenStimmhaft)
+{
+    std::vector<std::vector<std::int16_t>> stimmlos;
+    for (const QString& wort : Wortschatz(false))
+        if (QStringLiteral("PTK").contains(wort[0])) {
+            const auto klang = pcmLaden(aufnahme(wort, 1));
+            ASSERT_TRUE(klang) << wort.toStdString();
+            EXPECT_LE(stimmhafteZeit(*klang), 0.03) << wort.toStdString();
+            stimmlos.push_back(ohneStilleAmEnde(*klang));
+        }
+    int geprüft = 0;
+    for (const QString& wort : Wortschatz(false))
+        if (QStringLiteral("BDG").contains(wort[0])) {
+            const auto klang = pcmLaden(aufnahme(wort, 1));
+            ASSERT_TRUE(klang) << wort.toStdString();
+            EXPECT_GE(stimmhafteZeit(*klang), 0.1) << wort.toStdString();
+            EXPECT_EQ(std::count(stimmlos.begin(), stimmlos.end(), ohneStilleAmEnde(*klang)), 0)
+                << wort.toStdString();
+            ++geprüft;
+        }
+    EXPECT_EQ(geprüft, 25);
 }

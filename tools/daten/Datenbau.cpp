@@ -54,11 +54,21 @@ void Datenbau::satzdatei(const QString& relativ, const std::function<bool(Satzda
     m_geschrieben << relativ;
 }
 
+namespace {
+// The sounds a child compares by ear: the pad's letter sounds and
+// initial-sound words, the word recordings.
+bool hörvergleich(const QString& relativ)
+{
+    return relativ.startsWith(QLatin1String("Lesefibel\\"), Qt::CaseInsensitive)
+        || relativ.startsWith(QLatin1String("wav3\\"), Qt::CaseInsensitive);
+}
+} // namespace
+
 void Datenbau::wav(const QString& relativ, const Pcm& klang)
 {
     if (klang.samples.empty() || klang.rate <= 0)
         throw Baufehler(QStringLiteral("'%1': der Klang ist leer.").arg(relativ));
-    datei(relativ, Ton::wavDaten(klang));
+    datei(relativ, Ton::wavDaten(hörvergleich(relativ) ? Ton::angeglichen(klang) : klang));
 }
 
 void Datenbau::wavSprache(const QString& relativ, const QString& text)
@@ -72,9 +82,13 @@ void Datenbau::wavSprache(const QString& relativ, const QString& text)
 void Datenbau::wavPhoneme(const QString& relativ, const QString& phoneme)
 {
     const auto pcm = synthetisieren(phoneme, Sprachart::Phoneme);
-    if (!pcm)
-        throw Baufehler(QStringLiteral("'%1': espeak-ng kann [[%2]] nicht sprechen.").arg(relativ, phoneme));
-    wav(relativ, *pcm);
+    const bool hörbar = pcm && std::any_of(pcm->samples.begin(), pcm->samples.end(),
+                                           [](std::int16_t s) { return std::abs(s) > 200; });
+    if (!hörbar)
+        throw Baufehler(QStringLiteral("'%1': espeak-ng spricht [[%2]] nicht hörbar.").arg(relativ, phoneme));
+    m_lautschrift.push_back({relativ, phoneme});
+    // A bare sound is always one a child compares by ear.
+    datei(relativ, Ton::wavDaten(Ton::angeglichen(*pcm)));
 }
 
 void Datenbau::gif(const QString& relativ, const QImage& bild, bool transparent)

@@ -46,11 +46,15 @@ public:
     // from an earlier run is removed first so no old records remain.
     void satzdatei(const QString& relativ, const std::function<bool(Satzdatei&)>& füllen);
 
-    // Sounds as WAV (PCM, 16 bit, mono).
+    // Sounds as WAV (PCM, 16 bit, mono). Letter sounds, initial-sound words
+    // and word recordings (under "Lesefibel\" and "wav3\") are brought to
+    // one loudness on the way.
     void wav(const QString& relativ, const Pcm& klang);
     // German text spoken by espeak-ng.
     void wavSprache(const QString& relativ, const QString& text);
-    // espeak-ng phoneme mnemonics ("a:", "bE:"), for sounds no word spells.
+    // espeak-ng phoneme mnemonics ("'A:", "b'@-"), for sounds no word
+    // spells; always brought to that loudness. Each string must be one the
+    // voice reads back unchanged; a silent result throws.
     void wavPhoneme(const QString& relativ, const QString& phoneme);
 
     // Pictures. A GIF gets a palette of at most 256 colours; with
@@ -61,10 +65,16 @@ public:
 
     // The files written so far, in order (relative names as given).
     const QStringList& geschrieben() const { return m_geschrieben; }
+    // Every phoneme string spoken so far, with the file it went into.
+    struct Lautschrift {
+        QString datei, phoneme;
+    };
+    const std::vector<Lautschrift>& lautschrift() const { return m_lautschrift; }
 
 private:
     QString m_ziel;
     QStringList m_geschrieben;
+    std::vector<Lautschrift> m_lautschrift;
 };
 
 // Picture helpers for the steps.
@@ -102,6 +112,9 @@ QByteArray gifDaten(const QImage& bild, bool transparent);
 // Sound helpers for the steps.
 namespace Ton {
 QByteArray wavDaten(const Pcm& klang);
+// The sound brought to the loudness of the pad's vowels, measured over its
+// sounding part, with as much less gain as keeps every sample unclipped.
+Pcm angeglichen(Pcm klang);
 // Synthesised noises of the screens' machines.
 Pcm klick();
 Pcm tür();

@@ -116,8 +116,16 @@ Pcm stufenklang()
 
 bool istVokal(QChar c) { return QStringLiteral("aeiouäöü").contains(c); }
 
-// A vowel's sound in the word: long in an open syllable or before one
-// consonant, short before two, the murmured e in an unstressed ending.
+// A stop or f before l or r starts the next syllable ("Ze-bra", "I-glu"), so
+// the vowel before it stands in an open syllable.
+bool silbenanfang(const QString& w, int i)
+{
+    return i + 1 < w.size() && QStringLiteral("bdgkptf").contains(w[i]) && QStringLiteral("lr").contains(w[i + 1]);
+}
+
+// A vowel's sound in the word, by the spelling rules: long in an open
+// syllable or before one consonant, short before two, short in the
+// unstressed endings -us, -is, -um, the murmured e in an unstressed ending.
 QString vokal(const QString& w, int i)
 {
     const QChar c = w[i];
@@ -132,10 +140,13 @@ QString vokal(const QString& w, int i)
         if (letzteSilbe || ((nach == u'n' || nach == u'l') && konsonanten >= 2))
             return QStringLiteral("@");
     }
-    const bool lang = konsonanten <= 1;
+    const QString ende = w.mid(i);
+    const bool kurzesEnde = ende == QStringLiteral("us") || ende == QStringLiteral("is") || ende == QStringLiteral("um");
+    const bool lang = !kurzesEnde && (konsonanten <= 1 || (konsonanten == 2 && silbenanfang(w, i + 1)));
+    // The German voice's own names: short ü is "y", short ö "W".
     static const QHash<QChar, std::pair<QString, QString>> laute = {
         {u'a', {"A:", "a"}}, {u'e', {"e:", "E"}}, {u'i', {"i:", "I"}},  {u'o', {"o:", "O"}},
-        {u'u', {"u:", "U"}}, {u'ä', {"E:", "E"}}, {u'ö', {"Y:", "9"}}, {u'ü', {"y:", "Y"}},
+        {u'u', {"u:", "U"}}, {u'ä', {"E:", "E"}}, {u'ö', {"Y:", "W"}}, {u'ü', {"y:", "y"}},
     };
     const auto laut = laute.value(c);
     return lang ? laut.first : laut.second;
@@ -161,14 +172,35 @@ QString konsonant(const QString& w, int i)
     return laute.value(c);
 }
 
-// A lone first consonant is held, so it is heard as a sound and not as a click.
+// A lone first consonant is held, so it is heard as a sound and not as a
+// click; a lone b, d or g gets a murmured vowel to carry its voice.
 QString gehalten(const QString& laut)
 {
     static const QHash<QString, QString> halten = {
-        {"m", "mmm"}, {"n", "nnn"}, {"l", "lll"}, {"f", "fff"}, {"s", "sss"}, {"z", "zzz_"},
-        {"v", "vvv_"}, {"R", "RRR_"}, {"j", "jjj_"}, {"b", "b_"}, {"d", "d_"}, {"g", "g_"},
+        {"m", "mmm"}, {"n", "nnn"}, {"l", "lll"}, {"f", "fff"}, {"s", "sss"}, {"z", "zzz"}, {"v", "vvv"},
+        {"R", "RRR_"}, {"j", "jjj_"}, {"h", "hhhh"}, {"b", "b@"}, {"d", "d@"}, {"g", "g@"},
     };
     return halten.value(laut, laut);
+}
+
+// The voice devoices b, d, g, z and v before a pause; a fragment that ends
+// in one of them gets a short murmured vowel so it keeps its voice (after a
+// vowel the voice carries on through the closure).
+QString stimmhaftesEnde(const QString& phoneme)
+{
+    static const QString stimmhaft = QStringLiteral("bdgzv");
+    return !phoneme.isEmpty() && stimmhaft.contains(phoneme.back()) ? phoneme + QStringLiteral("@-") : phoneme;
+}
+
+// The stress mark before the first vowel, where the voice would put it
+// when reading the string back.
+QString betont(const QString& phoneme)
+{
+    static const QString vokale = QStringLiteral("aeiouyAEIOUWY@");
+    for (int i = 0; i < phoneme.size(); ++i)
+        if (vokale.contains(phoneme[i]))
+            return phoneme.left(i) + QLatin1Char('\'') + phoneme.mid(i);
+    return phoneme;
 }
 
 // The sound of each letter of `wort`, as the whole word is spoken.
@@ -181,24 +213,21 @@ QStringList Buchstabenlaute(const QString& wort)
     return laute;
 }
 
+// The phonemes of the word's first n letters.
+QString Wortanfang(const QStringList& laute, int n)
+{
+    const QString phoneme = n == 1 ? gehalten(laute[0]) : laute.mid(0, n).join(QString());
+    return betont(stimmhaftesEnde(phoneme));
+}
+
 const Schritt durchgliedern{"Wörter schreiben", 330, [](Datenbau& b) {
     b.bmp(QStringLiteral("Screens\\durchgliedern.bmp"), maschine());
     b.wav(QStringLiteral("wav\\points2.wav"), stufenklang());
     for (const QString& wort : Wortschatz(false)) {
         const QStringList laute = Buchstabenlaute(wort);
-        size_t vorher = 0;
-        for (int n = 1; n < wort.size(); ++n) {
-            const QString phoneme = n == 1 ? gehalten(laute[0]) : laute.mid(0, n).join(QString());
-            auto pcm = synthetisieren(phoneme, Sprachart::Phoneme);
-            if (!pcm || pcm->samples.empty())
-                throw Baufehler(QStringLiteral("'%1': espeak-ng kann [[%2]] nicht sprechen.").arg(wort, phoneme));
-            // Each beginning is longer than the one before: a short pause
-            // makes up where a held sound outlasts the next syllable.
-            if (pcm->samples.size() <= vorher)
-                pcm->samples.resize(vorher + size_t(pcm->rate / 50), 0);
-            vorher = pcm->samples.size();
-            b.wav(QStringLiteral("wav3\\%1\\dg_%2%3.wav").arg(wort, wort.toLower()).arg(n), *pcm);
-        }
+        for (int n = 1; n < wort.size(); ++n)
+            b.wavPhoneme(QStringLiteral("wav3\\%1\\dg_%2%3.wav").arg(wort, wort.toLower()).arg(n),
+                         Wortanfang(laute, n));
     }
 }};
 

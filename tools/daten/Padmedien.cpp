@@ -327,20 +327,14 @@ QImage tastenbild(const QString& bild)
     return Bild::emoji(bild, Bildgröße, Qt::white);
 }
 
-// The letter sound of each key, made once and written into every folder.
-std::map<int, Pcm> buchstabenlaute()
+// The letter sound of each key as phonemes.
+std::map<int, QString> buchstabenlaute()
 {
-    std::map<int, Pcm> laute;
+    std::map<int, QString> laute;
     for (const QStringList& zeile : Inhalt::tabelle(QStringLiteral("pad-buchstabenlaute.csv"))) {
         if (zeile.size() != 2)
             throw Baufehler(QStringLiteral("Buchstabenlaute: Zeile '%1' hat nicht zwei Felder.").arg(zeile.join(u';')));
-        const int k = tasteAusName(zeile[0]);
-        auto pcm = synthetisieren(zeile[1], Sprachart::Phoneme);
-        const bool hörbar = pcm && std::any_of(pcm->samples.begin(), pcm->samples.end(),
-                                               [](std::int16_t s) { return std::abs(s) > 200; });
-        if (!hörbar)
-            throw Baufehler(QStringLiteral("Buchstabenlaut [[%1]] der Taste '%2' ist stumm.").arg(zeile[1], zeile[0]));
-        laute[k] = std::move(*pcm);
+        laute[tasteAusName(zeile[0])] = zeile[1];
     }
     if (laute.size() != size_t(Tastenzahl))
         throw Baufehler(QStringLiteral("Buchstabenlaute: nicht jede Taste hat einen Laut."));
@@ -355,7 +349,7 @@ const Schritt padmedien{"Anlauttastatur-Medien", 200, [](Datenbau& b) {
         return true;
     });
 
-    const std::map<int, Pcm> laute = buchstabenlaute();
+    const std::map<int, QString> laute = buchstabenlaute();
     std::set<std::pair<int, int>> gesehen;
     for (const QStringList& zeile : Inhalt::tabelle(QStringLiteral("pad-anlautwoerter.csv"))) {
         if (zeile.size() != 4)
@@ -366,7 +360,7 @@ const Schritt padmedien{"Anlauttastatur-Medien", 200, [](Datenbau& b) {
             throw Baufehler(QStringLiteral("Anlauttabelle: Variante %1 der Taste '%2' passt nicht.").arg(zeile[1], zeile[0]));
         const QString name = Tastenname(k);
         b.gif(Tastenbild(k, v), tastenbild(zeile[3]));
-        b.wav(Buchstabenlaut(name, v), laute.at(k));
+        b.wavPhoneme(Buchstabenlaut(name, v), laute.at(k));
         b.wavSprache(Anlautwort(name, v), zeile[2]);
     }
     int soll = 0;

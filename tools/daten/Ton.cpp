@@ -39,6 +39,40 @@ QByteArray wavDaten(const Pcm& klang)
     return aus;
 }
 
+Pcm angeglichen(Pcm klang)
+{
+    // The voice's vowels sound at about -16 dBFS over their sounding part:
+    // the 10 ms frames within 30 dB of the loudest one.
+    constexpr double Ziel = 0.158 * 32768; // -16 dBFS
+    constexpr double Spielraum = 32000;    // the highest sample allowed
+    const size_t rahmen = size_t(std::max(1, klang.rate / 100));
+    std::vector<double> leistung;
+    for (size_t i = 0; i < klang.samples.size(); i += rahmen) {
+        const size_t ende = std::min(klang.samples.size(), i + rahmen);
+        double summe = 0;
+        for (size_t j = i; j < ende; ++j)
+            summe += double(klang.samples[j]) * klang.samples[j];
+        leistung.push_back(summe / double(ende - i));
+    }
+    const double lautester = leistung.empty() ? 0 : *std::max_element(leistung.begin(), leistung.end());
+    double summe = 0;
+    int klingend = 0;
+    for (double l : leistung)
+        if (l >= lautester / 1000) {
+            summe += l;
+            ++klingend;
+        }
+    int spitze = 0;
+    for (std::int16_t s : klang.samples)
+        spitze = std::max(spitze, std::abs(int(s)));
+    if (klingend == 0 || summe <= 0 || spitze == 0)
+        return klang;
+    const double verstärkung = std::min(Ziel / std::sqrt(summe / klingend), Spielraum / spitze);
+    for (std::int16_t& s : klang.samples)
+        s = std::int16_t(std::lround(s * verstärkung));
+    return klang;
+}
+
 namespace {
 
 constexpr int Rate = 22050;

@@ -4,8 +4,11 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
 
-// kladdenhafen-daten FOLDER: writes the starter data folder.
+// kladdenhafen-daten [--lautschrift] FOLDER: writes the starter data folder;
+// with --lautschrift it then lists every phoneme string it spoke, one
+// "[[phonemes]] file" a line, so they can be checked against the voice.
 int main(int argc, char** argv)
 {
     // Pictures are drawn off screen; a machine without a display must work too.
@@ -13,13 +16,14 @@ int main(int argc, char** argv)
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: kladdenhafen-daten ORDNER\n");
+    const bool lautschrift = argc == 3 && std::strcmp(argv[1], "--lautschrift") == 0;
+    if (argc != 2 && !lautschrift) {
+        std::fprintf(stderr, "Aufruf: kladdenhafen-daten [--lautschrift] ORDNER\n");
         return 2;
     }
     kh::SchriftenEinrichten();
 
-    const QString ziel = QString::fromLocal8Bit(argv[1]);
+    const QString ziel = QString::fromLocal8Bit(argv[argc - 1]);
     try {
         kh::daten::Datenbau bau(ziel);
         std::printf("Datenordner %s\n", qPrintable(bau.ziel()));
@@ -33,6 +37,9 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
         std::printf("Fertig: %lld Dateien.\n", static_cast<long long>(bau.geschrieben().size()));
+        if (lautschrift)
+            for (const auto& l : bau.lautschrift())
+                std::printf("[[%s]] %s\n", qPrintable(l.phoneme), qPrintable(l.datei));
     } catch (const kh::daten::Baufehler& e) {
         std::fprintf(stderr, "kladdenhafen-daten: %s\n", e.what());
         return 1;

@@ -1,0 +1,83 @@
+#include "support/Klanganalyse.h"
+
+#include "platform/Klang.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace kh {
+
+std::optional<Pcm> pcmLaden(const QString& pfad)
+{
+    const auto klang = wavLaden(pfad);
+    if (!klang || klang->format.format != AUDIO_S16LSB || klang->format.kanäle != 1)
+        return std::nullopt;
+    Pcm p;
+    p.rate = klang->format.rate;
+    p.samples.resize(klang->daten.size() / 2);
+    std::memcpy(p.samples.data(), klang->daten.data(), p.samples.size() * 2);
+    return p;
+}
+
+double lautheit(const Pcm& klang)
+{
+    const size_t rahmen = size_t(klang.rate / 100);
+    const double schwelle = std::pow(32768 * std::pow(10.0, -55.0 / 20), 2);
+    double summe = 0;
+    int klingend = 0;
+    for (size_t i = 0; rahmen > 0 && i + rahmen <= klang.samples.size(); i += rahmen) {
+        double l = 0;
+        for (size_t j = i; j < i + rahmen; ++j)
+            l += double(klang.samples[j]) * klang.samples[j];
+        l /= double(rahmen);
+        if (l > schwelle) {
+            summe += l;
+            ++klingend;
+        }
+    }
+    return klingend ? 10 * std::log10(summe / klingend / (32768.0 * 32768.0)) : -200;
+}
+
+std::vector<std::int16_t> ohneStilleAmEnde(const Pcm& klang)
+{
+    auto ende = klang.samples.end();
+    while (ende != klang.samples.begin() && std::abs(int(*(ende - 1))) <= 64)
+        --ende;
+    return {klang.samples.begin(), ende};
+}
+
+double stimmhafteZeit(const Pcm& klang)
+{
+    const int fenster = klang.rate / 50, schritt = klang.rate / 100;
+    const int kürzeste = klang.rate / 400, längste = klang.rate / 70;
+    int stimmhaft = 0;
+    std::vector<double> x(size_t(fenster + längste));
+    for (size_t a = 0; a + x.size() <= klang.samples.size(); a += size_t(schritt)) {
+        // Without its mean: a burst's offset is no pitch.
+        double mittel = 0;
+        for (size_t i = 0; i < x.size(); ++i)
+            mittel += klang.samples[a + i];
+        mittel /= double(x.size());
+        for (size_t i = 0; i < x.size(); ++i)
+            x[i] = klang.samples[a + i] - mittel;
+        double energie = 0;
+        for (int i = 0; i < fenster; ++i)
+            energie += x[size_t(i)] * x[size_t(i)];
+        if (energie / fenster < 300.0 * 300.0)
+            continue;
+        double beste = 0;
+        for (int lag = kürzeste; lag <= längste; ++lag) {
+            double kreuz = 0, später = 0;
+            for (int i = 0; i < fenster; ++i) {
+                kreuz += x[size_t(i)] * x[size_t(i + lag)];
+                später += x[size_t(i + lag)] * x[size_t(i + lag)];
+            }
+            beste = std::max(beste, kreuz / std::sqrt(energie * später + 1));
+        }
+        stimmhaft += beste > 0.7;
+    }
+    return double(stimmhaft) * schritt / klang.rate;
+}
+
+} // namespace kh
