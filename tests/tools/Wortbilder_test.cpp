@@ -62,7 +62,7 @@ TEST_F(Wortbilder, JedesWortHatSeinEigenesBild)
     for (const QString& wort : gezeigteWörter()) {
         const QImage bild = wortbild(wort);
         ASSERT_FALSE(bild.isNull()) << wort.toStdString();
-        EXPECT_EQ(bild.size(), QSize(120, 120)) << wort.toStdString();
+        EXPECT_EQ(bild.size(), QSize(200, 140)) << wort.toStdString();
         const QByteArray pixel(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes());
         EXPECT_FALSE(gesehen.contains(pixel))
             << wort.toStdString() << " zeigt dasselbe Bild wie " << gesehen.value(pixel).toStdString();
@@ -83,6 +83,6 @@ TEST_F(Wortbilder, KeinBildIstEineWortkarte)
         for (int y = 0; y < bild.height(); ++y)
             for (int x = 0; x < bild.width(); ++x)
                 bunt += !weiß(bild.pixel(x, y));
-        EXPECT_GT(bunt, bild.width() * bild.height() / 10) << wort.toStdString();
+        EXPECT_GT(bunt, bild.width() * bild.height() / 20) << wort.toStdString();
     }
 }

@@ -101,7 +101,7 @@ void titel(QPainter& p, const QRectF& ort, const QString& text, int pixel, QColo
 // A word machine's metal body at `körper`, outlined in `umriss`, with
 // rivets along its top and bottom edge.
 void maschine(QPainter& p, const QRectF& körper, QColor blechOben, QColor blechUnten, QColor umriss);
-// A word's picture for "bilder\dg_<wort>.gif", 120 x 120: its drawing
+// A word's picture for "bilder\dg_<wort>.gif", 200 x 140: its drawing
 // (Wortzeichnung.h) or its emoji from the "wortbild-*.csv" tables. A word
 // with neither is a Baufehler, so no word goes without a picture.
 QImage wortbild(const QString& wort);

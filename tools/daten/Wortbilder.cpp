@@ -9,7 +9,9 @@
 namespace kh::daten {
 namespace {
 
-constexpr QSize Wortbildgröße(120, 120);
+// The screens stretch a word picture over a 200 x 140 frame: drawn in that
+// shape, nothing is distorted.
+constexpr QSize Wortbildgröße(200, 140);
 constexpr int Feld = 240; // a drawing's field, painted at twice the size
 
 QHash<QString, Maler>& zeichnungen()

@@ -200,6 +200,35 @@ void tandem(QPainter& p)
     p.drawLine(QPointF(152, 104), QPointF(150, 110));
 }
 
+void mofa(QPainter& p)
+{
+    // A moped: thin wheels, a bicycle's pedals and frame, a small engine
+    // under a fuel tank, a lamp in front.
+    rad(p, {44, 180}, 40);
+    rad(p, {196, 180}, 40);
+    p.setPen(umriss(7, QColor(0xc6, 0x28, 0x28)));
+    p.drawPolyline(QPolygonF({{44, 180}, {96, 120}, {170, 110}, {196, 180}}));
+    p.drawLine(QPointF(96, 120), QPointF(120, 180));
+    p.drawLine(QPointF(44, 180), QPointF(120, 180));
+    p.drawLine(QPointF(170, 110), QPointF(164, 74));
+    p.setPen(umriss());
+    p.setBrush(QColor(0xc6, 0x28, 0x28));
+    p.drawRoundedRect(QRectF(110, 96, 56, 26), 12, 12);
+    p.setBrush(QColor(0x60, 0x6a, 0x74));
+    p.drawRoundedRect(QRectF(100, 140, 44, 34), 6, 6);
+    p.setPen(QPen(QColor(0x90, 0x98, 0xa0), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(120, 180), QPointF(100, 210));
+    p.setPen(umriss());
+    p.setBrush(QColor(0x26, 0x32, 0x38));
+    p.drawRoundedRect(QRectF(88, 206, 24, 10), 3, 3);
+    p.drawRoundedRect(QRectF(70, 100, 40, 14), 7, 7);
+    p.setPen(umriss(5, QColor(0x26, 0x32, 0x38)));
+    p.drawLine(QPointF(150, 72), QPointF(182, 72));
+    p.setPen(umriss());
+    p.setBrush(QColor(0xff, 0xee, 0x58));
+    p.drawEllipse(QPointF(184, 92), 10, 10);
+}
+
 void kordel(QPainter& p)
 {
     // A twisted cord laid in a wave, a tassel at each end.
@@ -361,7 +390,7 @@ void karate(QPainter& p)
 
 const Wortzeichnungen leute{
     {"Matrose", matrose}, {"Nabel", nabel}, {"Popo", popo},     {"Wunde", wunde}, {"Perle", perle},
-    {"Rute", rute},       {"Wagen", wagen}, {"Tandem", tandem}, {"Kordel", kordel}, {"Foto", foto},
+    {"Rute", rute},       {"Wagen", wagen}, {"Tandem", tandem}, {"Kordel", kordel}, {"Mofa", mofa}, {"Foto", foto},
     {"Kino", kino},       {"Hotel", hotel}, {"Laden", laden},   {"Dame", dame},   {"Karate", karate},
 };
 

@@ -369,6 +369,21 @@ void lawine(QPainter& p)
     p.drawPolygon(QPolygonF({{200, 196}, {218, 150}, {236, 196}}));
 }
 
+void felsen(QPainter& p)
+{
+    // A tall crag of grey rock rising from the sea.
+    p.setPen(umriss());
+    p.setBrush(QColor(0x1e, 0x88, 0xe5));
+    p.drawRect(QRectF(0, 200, 240, 36));
+    p.setBrush(QColor(0x9e, 0x9e, 0x9e));
+    p.drawPolygon(QPolygonF({{20, 210}, {40, 90}, {80, 40}, {120, 20}, {170, 50}, {200, 120}, {224, 210}}));
+    p.setBrush(QColor(0x75, 0x75, 0x75));
+    p.drawPolygon(QPolygonF({{120, 20}, {170, 50}, {200, 120}, {224, 210}, {150, 210}, {140, 110}}));
+    p.setPen(umriss(3, QColor(0x61, 0x61, 0x61)));
+    p.drawLine(QPointF(60, 120), QPointF(90, 150));
+    p.drawLine(QPointF(100, 60), QPointF(110, 100));
+}
+
 void nebel(QPainter& p)
 {
     // Fog: a house and trees fading behind grey bands of mist.
@@ -539,7 +554,7 @@ void hafen(QPainter& p)
 const Wortzeichnungen natur{
     {"Distel", distel}, {"Knospe", knospe},   {"Krokus", krokus}, {"Hügel", hügel},   {"Grube", grube},
     {"Wabe", wabe},     {"Pelikan", pelikan}, {"Fasan", fasan},   {"Falke", falke},   {"Kröte", kröte},
-    {"Oase", oase},     {"Iglu", iglu},       {"Lawine", lawine}, {"Nebel", nebel},   {"Gras", gras},
+    {"Oase", oase},     {"Iglu", iglu},       {"Lawine", lawine}, {"Nebel", nebel},   {"Felsen", felsen},   {"Gras", gras},
     {"Pampelmuse", pampelmuse}, {"Salami", salami}, {"Rosine", rosine}, {"Nudel", nudel},
     {"Praline", praline}, {"Hafen", hafen},
 };

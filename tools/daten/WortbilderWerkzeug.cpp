@@ -493,13 +493,66 @@ void datum(QPainter& p)
     p.drawEllipse(QPointF(106, 140), 22, 22);
 }
 
+void medizin(QPainter& p)
+{
+    // A brown medicine bottle with a red cross and a spoon of syrup.
+    p.setPen(umriss());
+    p.setBrush(QColor(0x8d, 0x4a, 0x18));
+    p.drawRect(QRectF(64, 30, 40, 40));
+    p.drawRoundedRect(QRectF(30, 60, 108, 160), 20, 20);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(30, 16, 108, 24).adjusted(26, 0, -26, 0));
+    p.drawRect(QRectF(42, 110, 84, 70));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xe5, 0x39, 0x35));
+    p.drawRect(QRectF(72, 120, 24, 50));
+    p.drawRect(QRectF(59, 133, 50, 24));
+    p.setPen(umriss());
+    p.setBrush(Metall);
+    p.save();
+    p.translate(180, 150);
+    p.rotate(-60);
+    p.drawRoundedRect(QRectF(-8, 0, 16, 90), 8, 8);
+    p.drawEllipse(QRectF(-26, -60, 52, 66));
+    p.setBrush(QColor(0xd8, 0x1b, 0x60));
+    p.drawEllipse(QRectF(-18, -50, 36, 48));
+    p.restore();
+}
+
+void kabel(QPainter& p)
+{
+    // A long black cable laid in loops, its plug at one end.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(umriss(10, QColor(0x26, 0x32, 0x38)));
+    QPainterPath kabel;
+    kabel.moveTo(10, 220);
+    kabel.cubicTo(60, 230, 60, 170, 40, 150);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 40 + i * 50;
+        kabel.cubicTo(x - 30, 110, x + 20, 70, x + 40, 110);
+        kabel.cubicTo(x + 60, 150, x + 30, 190, x + 50, 150);
+    }
+    kabel.cubicTo(210, 120, 200, 80, 180, 60);
+    p.drawPath(kabel);
+    p.save();
+    p.translate(180, 60);
+    p.rotate(-135);
+    p.setPen(umriss());
+    p.setBrush(QColor(0x37, 0x47, 0x4f));
+    p.drawRoundedRect(QRectF(-20, -10, 40, 56), 8, 8);
+    p.setBrush(Metall);
+    p.drawRect(QRectF(-14, 44, 8, 26));
+    p.drawRect(QRectF(6, 44, 8, 26));
+    p.restore();
+}
+
 } // namespace
 
 const Wortzeichnungen werkzeug{
     {"Hobel", hobel}, {"Hebel", hebel}, {"Nagel", nagel}, {"Kurbel", kurbel},   {"Sense", sense},
     {"Flinte", flinte}, {"Kanone", kanone}, {"Pedal", pedal}, {"Salbe", salbe}, {"Hupe", hupe},
     {"Glas", glas},   {"Tinte", tinte}, {"Lampe", lampe}, {"Bürste", bürste}, {"Korken", korken},
-    {"Kiste", kiste}, {"Gabel", gabel}, {"Öl", öl}, {"Datum", datum},
+    {"Kiste", kiste}, {"Gabel", gabel}, {"Öl", öl}, {"Datum", datum}, {"Medizin", medizin}, {"Kabel", kabel},
 };
 
 } // namespace kh::daten
