@@ -1,19 +1,24 @@
 #include "frame/Bildfeld.h"
 
+#include "frame/Mausfolge.h"
 #include "frame/Zeiger.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <utility>
 
 namespace kh {
 
-Bildfeld::Bildfeld(QWidget* eltern, bool klickbar) : QWidget(eltern), m_klickbar(klickbar)
+Bildfeld::Bildfeld(QWidget* eltern, bool klickbar) : QWidget(eltern)
 {
-    if (klickbar)
-        setCursor(Handzeiger());
-    else
+    if (!klickbar) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        return;
+    }
+    setCursor(Handzeiger());
+    auto* maus = new Mausfolge(this);
+    connect(maus, &Mausfolge::MouseDown, this, &Bildfeld::MouseDown);
+    connect(maus, &Mausfolge::MouseUp, this, &Bildfeld::MouseUp);
+    connect(maus, &Mausfolge::Click, this, &Bildfeld::Click);
 }
 
 void Bildfeld::setBild(const QPixmap& bild)
@@ -45,21 +50,6 @@ void Bildfeld::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), m_bild);
-}
-
-void Bildfeld::mousePressEvent(QMouseEvent* e)
-{
-    // Any button: a child presses whatever button it finds.
-    if (m_klickbar)
-        emit MouseDown();
-    e->accept();
-}
-
-void Bildfeld::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (m_klickbar && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit Click();
-    e->accept();
 }
 
 } // namespace kh

@@ -6,8 +6,10 @@
 namespace kh {
 
 // A picture control: shows a picture (scaled to its own size) and, when
-// clickable, shows the program's pointer and reports any mouse button going
-// down (`MouseDown`) and the left click (`Click`, on release inside).
+// clickable, shows the program's pointer and reports its mouse buttons as
+// `Mausfolge` orders them: any button going down (`MouseDown`) and up
+// (`MouseUp`), and the left click (`Click`, on release inside). A
+// double-click is one press.
 class Bildfeld : public QWidget {
     Q_OBJECT
 public:
@@ -21,17 +23,15 @@ public:
 
 signals:
     void MouseDown();
+    void MouseUp();
     void Click();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     mutable QPixmap m_bild;
     mutable std::function<QPixmap()> m_maler;
-    bool m_klickbar;
 };
 
 } // namespace kh

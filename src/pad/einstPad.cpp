@@ -3,6 +3,7 @@
 #include "frame/Bildschirmkit.h"
 #include "frame/Globals.h"
 #include "frame/Lehrkraftrahmen.h"
+#include "frame/Mausfolge.h"
 #include "frame/Tonausgabe.h"
 #include "frame/Warten.h"
 #include "frame/mdlDir.h"
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -77,16 +77,11 @@ protected:
 // A picture that reports the mouse button going down, any button.
 class Drückbild : public QLabel {
 public:
-    Drückbild(QWidget* eltern, std::function<void()> gedrückt) : QLabel(eltern), m_gedrückt(std::move(gedrückt))
+    Drückbild(QWidget* eltern, const std::function<void()>& gedrückt) : QLabel(eltern)
     {
         setCursor(Qt::PointingHandCursor);
+        connect(new Mausfolge(this), &Mausfolge::MouseDown, this, gedrückt);
     }
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { m_gedrückt(); }
-
-private:
-    std::function<void()> m_gedrückt;
 };
 
 QPushButton* knopf(QWidget* eltern, const QString& text, int links, int oben, int breite, int höhe)

@@ -3,6 +3,7 @@
 #include "frame/Bildschirmkit.h"
 #include "frame/Globals.h"
 #include "frame/Kinderdateien.h"
+#include "frame/Mausfolge.h"
 #include "frame/Zeiger.h"
 #include "platform/Meldung.h"
 #include "words/Durchgliederung.h"
@@ -10,7 +11,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextLayout>
@@ -50,16 +50,11 @@ QLabel* Feld(QWidget* eltern, const QRect& platz, const QString& text, const QFo
 // A label that reacts to the mouse button going down, with the program's pointer.
 class Verweis : public QLabel {
 public:
-    Verweis(QWidget* eltern, std::function<void()> gedrückt) : QLabel(eltern), m_gedrückt(std::move(gedrückt))
+    Verweis(QWidget* eltern, const std::function<void()>& gedrückt) : QLabel(eltern)
     {
         setCursor(Handzeiger());
+        connect(new Mausfolge(this), &Mausfolge::MouseDown, this, gedrückt);
     }
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { m_gedrückt(); }
-
-private:
-    std::function<void()> m_gedrückt;
 };
 
 // Where `wort` falls in `text` wrapped into `breite` pixels in `schrift`:

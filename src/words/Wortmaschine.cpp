@@ -2,29 +2,26 @@
 
 #include "frame/Bildfeld.h"
 #include "frame/Bildschirmkit.h"
+#include "frame/Mausfolge.h"
 #include "frame/Tonausgabe.h"
 #include "frame/Warten.h"
 #include "frame/Zeiger.h"
 #include "words/Wortmaschinenbilder.h"
 
-#include <QMouseEvent>
-
 namespace kh::Wortmaschine {
 
-Buchstabenfeld::Buchstabenfeld(QWidget* eltern, const QRect& platz, std::function<void()> gedrückt)
-    : QLabel(eltern), m_gedrückt(std::move(gedrückt))
+Buchstabenfeld::Buchstabenfeld(QWidget* eltern, const QRect& platz, std::function<void()> gedrückt) : QLabel(eltern)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setGeometry(platz);
     setFont(Schrift(QStringLiteral("Arial"), 27.75));
     setCursor(Handzeiger());
-}
-
-void Buchstabenfeld::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        m_gedrückt();
+    connect(new Mausfolge(this), &Mausfolge::MouseDown, this,
+            [gedrückt = std::move(gedrückt)](Qt::MouseButton taste) {
+                if (taste == Qt::LeftButton)
+                    gedrückt();
+            });
 }
 
 void färben(QLabel* l, const QColor& grund, const QColor& schrift, bool rahmen)

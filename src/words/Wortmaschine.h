@@ -15,16 +15,10 @@ class Bildfeld;
 namespace Wortmaschine {
 
 // A letter box or switch letter: Arial letters that report the left mouse
-// button going down, with the program's pointer.
+// button going down (a double-click is one press), with the program's pointer.
 class Buchstabenfeld : public QLabel {
 public:
     Buchstabenfeld(QWidget* eltern, const QRect& platz, std::function<void()> gedrückt);
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    std::function<void()> m_gedrückt;
 };
 
 // Background and letter colour of a box; an invalid ground is transparent.

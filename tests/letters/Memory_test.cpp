@@ -7,6 +7,7 @@
 #include "letters/Memorybilder.h"
 #include "platform/Uhr.h"
 #include "support/Bildschirmtest.h"
+#include "support/Maus.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -147,6 +148,30 @@ TEST_F(MemoryTest, KlickfolgeMitWartezeiten)
     EXPECT_EQ(s.LblAnzeige[2]->text(), QStringLiteral("1"));
     EXPECT_EQ(s.LblAnzeige[1]->text(), QStringLiteral("0"));
     EXPECT_EQ(s.Spiel().Spieler(), Memoryspiel::Frosch);
+}
+
+// A child's double-click on a card is one click: the first card turns up
+// with one sound; on a second card that does not pair, the pair is judged
+// once and both turn face down for the other player, none turned up again.
+TEST_F(MemoryTest, DoppelklickIstEinKlick)
+{
+    auto& s = öffnenMit(14);
+    const int erste = paar(s).first;
+    const int zweite = fremd(s, erste);
+    const int wert = s.Spiel().Kartenwert(erste);
+    Tonaufnahme::leeren();
+
+    Maus::doppelklicken(s.img[size_t(erste)]);
+    EXPECT_TRUE(zeigtBild(s, erste, wert));
+    EXPECT_EQ(töne(), (QStringList{"wav\\knopf1.wav", Kartenklang(wert)}));
+    EXPECT_EQ(s.Spiel().AufgedeckteKarten(), 1);
+
+    EXPECT_NEAR(dauer([&] { Maus::doppelklicken(s.img[size_t(zweite)]); }), 1500, 5);
+    EXPECT_EQ(s.Spiel().AufgedeckteKarten(), 0);
+    EXPECT_TRUE(zeigtRücken(s, erste));
+    EXPECT_TRUE(zeigtRücken(s, zweite));
+    EXPECT_EQ(s.Spiel().Spieler(), Memoryspiel::Frosch);
+    EXPECT_EQ(töne().size(), 4);
 }
 
 TEST_F(MemoryTest, SpielendeMitSiegertafel)

@@ -8,6 +8,7 @@
 #include "letters/Registrierung.h"
 #include "pad/Tasten.h"
 #include "support/Bildschirmtest.h"
+#include "support/Maus.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -136,6 +137,19 @@ TEST_F(fontsTest, AnsagenDesAuges)
             EXPECT_EQ(s.lbl[size_t(i)]->palette().color(QPalette::WindowText), QColor(0, 0, 255)) << f.was;
     }
     EXPECT_EQ(statistik(1).first, 0);
+}
+
+// A child's double-click on a letter is one press: the letter is marked
+// and stays marked, with one click sound; a second double-click unmarks it.
+TEST_F(fontsTest, DoppelklickMarkiertEinmal)
+{
+    fonts& s = öffnenMitBrett();
+    Maus::doppelklicken(s.lblFeld[3]);
+    EXPECT_EQ(s.Brett().Buchstabe(3).farbe, Fontsfarbe::Blau);
+    EXPECT_EQ(gespielt(), QStringList{"wav\\Knopf2.wav"});
+    Maus::doppelklicken(s.lblFeld[3]);
+    EXPECT_EQ(s.Brett().Buchstabe(3).farbe, Fontsfarbe::Schwarz);
+    EXPECT_EQ(gespielt().size(), 2);
 }
 
 // More than twenty letters missing: the sentence without a number word.

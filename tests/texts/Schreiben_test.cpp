@@ -9,6 +9,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/Temp.h"
 #include "support/Bildschirmtest.h"
+#include "support/Maus.h"
 #include "texts/Schreiben.h"
 #include "texts/Textbilder.h"
 
@@ -129,6 +130,31 @@ TEST_F(SchreibenTest, PadSchreibtUndTöntNachSchalterstellung)
     }
     // The key's flash leaves its own picture in place.
     EXPECT_TRUE(gleich(s->pad->Taste[0]->bild(), Tastenbildladen(1, 1)));
+}
+
+// A child's double-click on a key is one press: "m" written once and
+// sounded once, then "a".
+TEST_F(SchreibenTest, DoppelklickAufTasteSchreibtEinenBuchstaben)
+{
+    const auto taste = [](const QString& text) {
+        for (int i = 0; i < Leertaste; ++i)
+            if (Tastentext(i, Großstellung::Klein) == text)
+                return i;
+        return -1;
+    };
+    öffnen();
+    s->pad->PadKnopf_MouseDown(); // the pad comes up
+    ASSERT_FALSE(s->pad->frmPad->isHidden());
+    schalterAuf(2);
+    s->rtfText->setText(QString());
+    Tonaufnahme::leeren();
+    Maus::doppelklicken(s->pad->Taste[taste("m")]);
+    Maus::klicken(s->pad->Taste[taste("a")]);
+    EXPECT_EQ(s->rtfText->Text(), "ma");
+    const auto laut = [](const char* name) {
+        return Tonaufnahme::Eintrag{QStringLiteral("Lesefibel\\1\\") + name + ".wav", TonModus::Synchron};
+    };
+    EXPECT_EQ(Tonaufnahme::liste(), (std::vector<Tonaufnahme::Eintrag>{laut("m"), laut("a")}));
 }
 
 TEST_F(SchreibenTest, NurGroßbuchstaben)
