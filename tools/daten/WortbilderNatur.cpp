@@ -384,6 +384,14 @@ void felsen(QPainter& p)
     p.drawLine(QPointF(100, 60), QPointF(110, 100));
 }
 
+void ferkel(QPainter& p)
+{
+    // A little piglet in front of its big mother, so the small one is seen
+    // as the young.
+    emojiMalen(p, QStringLiteral("🐖"), QRectF(0, 20, 170, 170));
+    emojiMalen(p, QStringLiteral("🐖"), QRectF(150, 150, 80, 80));
+}
+
 void nebel(QPainter& p)
 {
     // Fog: a house and trees fading behind grey bands of mist.
@@ -554,7 +562,7 @@ void hafen(QPainter& p)
 const Wortzeichnungen natur{
     {"Distel", distel}, {"Knospe", knospe},   {"Krokus", krokus}, {"Hügel", hügel},   {"Grube", grube},
     {"Wabe", wabe},     {"Pelikan", pelikan}, {"Fasan", fasan},   {"Falke", falke},   {"Kröte", kröte},
-    {"Oase", oase},     {"Iglu", iglu},       {"Lawine", lawine}, {"Nebel", nebel},   {"Felsen", felsen},   {"Gras", gras},
+    {"Oase", oase},     {"Iglu", iglu},       {"Lawine", lawine}, {"Nebel", nebel},   {"Felsen", felsen}, {"Ferkel", ferkel},   {"Gras", gras},
     {"Pampelmuse", pampelmuse}, {"Salami", salami}, {"Rosine", rosine}, {"Nudel", nudel},
     {"Praline", praline}, {"Hafen", hafen},
 };
