@@ -51,7 +51,6 @@ einstVerwandeln2::einstVerwandeln2(QWidget* eltern) : Einstellungsseite(eltern)
 {
     setWindowTitle(QStringLiteral("Wörter verwandeln 2"));
     setFixedSize(Platz(0, 0, 5835, 1725).size());
-    setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
     const QFont schrift = Schrift(QStringLiteral("Arial"), 8.25);
     const struct {
         int oben;
@@ -70,6 +69,7 @@ einstVerwandeln2::einstVerwandeln2(QWidget* eltern) : Einstellungsseite(eltern)
         frage->setAutoFillBackground(true);
         frage->setBackgroundRole(QPalette::Base);
         frage->setForegroundRole(QPalette::WindowText);
+        frage->setFrameShape(QFrame::Box);
         LblVerwandeln[size_t(z.frage)] = frage;
         QLabel* wert = Etikett(this, Platz(4650, z.oben, 990, 255), QString(),
                                Schrift(QStringLiteral("Arial"), 8.25, true), Qt::AlignCenter);

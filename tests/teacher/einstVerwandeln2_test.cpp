@@ -7,6 +7,7 @@
 #include "teacher/Einstellungstabelle.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 
@@ -65,4 +66,20 @@ TEST_F(einstVerwandeln2Fenster, ZeigtDieDateiDesKindesUndSchreibtNichts)
     EXPECT_EQ(leer.LblVerwandeln[1]->text(), QString());
     EXPECT_EQ(leer.LblVerwandeln[4]->text(), QStringLiteral("0"));
     EXPECT_FALSE(QFile::exists(datei));
+}
+
+// Each question stands on white in a black frame, its value on grey, as
+// the window draws them.
+TEST_F(einstVerwandeln2Fenster, FragenAufWeißWerteAufGrau)
+{
+    einstVerwandeln2 fenster;
+    const QImage bild = fenster.grab().toImage();
+    for (int frage : {13, 14, 21, 0, 15}) {
+        const QRect r = fenster.LblVerwandeln[size_t(frage)]->geometry();
+        SCOPED_TRACE(fenster.LblVerwandeln[size_t(frage)]->text().toStdString());
+        EXPECT_EQ(QColor(bild.pixel(r.left() + 3, r.center().y())), QColor(Qt::white));
+        EXPECT_EQ(QColor(bild.pixel(r.left(), r.center().y())), QColor(Qt::black));
+    }
+    const QRect wert = fenster.LblVerwandeln[1]->geometry();
+    EXPECT_EQ(QColor(bild.pixel(wert.left() + 3, wert.center().y())), QColor(128, 128, 128));
 }
