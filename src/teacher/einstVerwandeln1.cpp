@@ -115,22 +115,24 @@ einstVerwandeln1::einstVerwandeln1(QWidget* eltern) : Einstellungsseite(eltern)
     balken->setStyleSheet(QStringLiteral("background: rgb(128,0,0);"));
 
     const QString weißAufRot = QStringLiteral("QLabel { background: rgb(128,0,0); color: white; border: 1px solid black; }");
-    lblVerwandelnLabel7 = Etikett(this, Platz(90, 4935, 690, 660), QString(), Schrift(QStringLiteral("Arial"), 26.25),
+    lblVerwandelnLabel7 = Etikett(this, Platz(90, 4875, 690, 660), QString(), Schrift(QStringLiteral("Arial"), 26.25),
                                   Qt::AlignCenter);
     lblVerwandelnLabel7->setStyleSheet(weißAufRot);
     SliderVerwandeln1 = new QSlider(Qt::Horizontal, this);
-    SliderVerwandeln1->setGeometry(Platz(870, 4935, 2400, 330));
+    SliderVerwandeln1->setGeometry(Platz(870, 4875, 4695, 330));
     SliderVerwandeln1->setRange(1, 6);
     SliderVerwandeln1->setPageStep(1);
     SliderVerwandeln1->setTickPosition(QSlider::TicksBelow);
     connect(SliderVerwandeln1, &QSlider::valueChanged, this, [this] { SliderVerwandeln1_Scroll(); });
     cmdVerwandeln2 = new QPushButton(QStringLiteral("Stufe zuweisen"), this);
-    cmdVerwandeln2->setGeometry(Platz(3360, 4935, 2205, 330));
+    cmdVerwandeln2->setGeometry(Platz(870, 5235, 2205, 300));
     cmdVerwandeln2->setFont(schrift);
     connect(cmdVerwandeln2, &QPushButton::clicked, this, [this] { cmdVerwandeln2_Click(); });
-    lblVerwandeln8 = Etikett(this, Platz(870, 5295, 4695, 300), QString(), Schrift(QStringLiteral("Arial"), 12, true));
+    // The level caption has the window's whole width: the long ones
+    // ("... (Teil I)", "... (Teil II)") differ only at their end.
+    lblVerwandeln8 = Etikett(this, Platz(90, 5565, 5475, 300), QString(), Schrift(QStringLiteral("Arial"), 12, true));
     lblVerwandeln8->setStyleSheet(weißAufRot);
-    QLabel* hinweis = Etikett(this, Platz(90, 5670, 5475, 420),
+    QLabel* hinweis = Etikett(this, Platz(90, 5880, 5475, 390),
                               QStringLiteral("Hinweis: Die Zuweisung löscht die erreichten Punkte (grüne Lämpchen an "
                                              "der Maschine) in der aktuellen Stufe."),
                               schrift);

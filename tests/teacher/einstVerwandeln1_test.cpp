@@ -1,8 +1,10 @@
 #include "teacher/einstVerwandeln1.h"
 
 #include "frame/Kinderdateien.h"
+#include "platform/Schriften.h"
 #include "support/Bildschirmtest.h"
 #include "support/DeutscheZahlen.h"
+#include "support/Etikettenprobe.h"
 #include "teacher/Einstellungstabelle.h"
 #include "words/verwandeln.h"
 
@@ -104,4 +106,22 @@ TEST_F(einstVerwandeln1Fenster, StufeZuweisenUndWiederLesen)
     EXPECT_EQ(s.lblLevel->text(), QStringLiteral("3"));
     EXPECT_GE(s.Aufgabennummer(), 16);
     EXPECT_LE(s.Aufgabennummer(), 23);
+}
+
+// Every level's caption is shown whole, so the two levels whose captions
+// differ only at the end, "(Teil I)" and "(Teil II)", can be told apart.
+class einstVerwandeln1Schrift : public Bildschirmtest {
+protected:
+    static void SetUpTestSuite() { SchriftenEinrichten(); }
+};
+
+TEST_F(einstVerwandeln1Schrift, StufentexteGanzZuLesen)
+{
+    einstVerwandeln1 w;
+    for (int stufe = 1; stufe <= 6; ++stufe) {
+        w.SliderVerwandeln1->setValue(stufe);
+        EXPECT_EQ(w.lblVerwandeln8->text(), Stufentext(stufe));
+        const QStringList abgeschnitten = AbgeschnitteneEtiketten(w);
+        EXPECT_TRUE(abgeschnitten.isEmpty()) << stufe << ": " << abgeschnitten.join('\n').toStdString();
+    }
 }
