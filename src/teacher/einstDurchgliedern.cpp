@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace kh {
 namespace {
@@ -57,8 +58,8 @@ public:
     }
 };
 
-// Where `wort` falls in `text` wrapped into `breite` pixels in `schrift`:
-// the link sits on the explanation's own word, whatever the font's widths.
+} // namespace
+
 QRect Wortstelle(const QString& text, const QString& wort, const QFont& schrift, int breite)
 {
     QTextLayout layout(text, schrift);
@@ -79,8 +80,6 @@ QRect Wortstelle(const QString& text, const QString& wort, const QFont& schrift,
     const int rechts = int(zeile.cursorToX(stelle + int(wort.size())));
     return QRect(links, int(zeile.y()), rechts - links, int(zeile.height()));
 }
-
-} // namespace
 
 einstDurchgliedern::einstDurchgliedern(QWidget* eltern) : Einstellungsseite(eltern)
 {
@@ -136,12 +135,13 @@ einstDurchgliedern::einstDurchgliedern(QWidget* eltern) : Einstellungsseite(elte
     lblKriterien->setText(QStringLiteral("hier"));
     lblKriterien->setFont(verweis);
     lblKriterien->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,128); background: rgb(192,192,192); }"));
-    // Over the word in the text, as wide as the bold link needs.
+    // Over the word in the text, from where the word begins: the space
+    // before it stays, and the bold word runs on into the space before the
+    // comma.
     const QRect hier = Wortstelle(Erklärung, QStringLiteral("hier"), Arial(), erklärung->width());
-    const int breite = QFontMetrics(verweis).horizontalAdvance(QStringLiteral("hier")) + 4;
-    lblKriterien->setGeometry(erklärung->x() + hier.center().x() - breite / 2, erklärung->y() + hier.y(), breite,
-                              hier.height());
-    lblKriterien->setAlignment(Qt::AlignCenter);
+    const int breite = std::max(hier.width(), QFontMetrics(verweis).horizontalAdvance(QStringLiteral("hier")));
+    lblKriterien->setGeometry(erklärung->x() + hier.x(), erklärung->y() + hier.y(), breite, hier.height());
+    lblKriterien->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Etikett(frmÜbung, Platz(2835, 1050, 5655, 855),
             QStringLiteral("Standardgemäß beginnt beim Üben jedes Kind mit der Stufe 1. Hat ein Kind alle 10 Wörter "

@@ -1,15 +1,21 @@
 #pragma once
 #include "frame/Einstellungsseite.h"
 
+#include <QRect>
 #include <QStringList>
 #include <array>
 
+class QFont;
 class QLabel;
 class QPushButton;
 class QSlider;
 class QWidget;
 
 namespace kh {
+
+// Where the first `wort` falls in `text` wrapped into `breite` pixels in
+// `schrift`, as a label lays it out.
+QRect Wortstelle(const QString& text, const QString& wort, const QFont& schrift, int breite);
 
 // "Wörter schreiben": the current child's level in the word-writing machine,
 // the words of a level with how often the child wrote each, the total, and

@@ -75,6 +75,30 @@ TEST_F(einstDurchgliedernTest, ZeigtStufeWörterZahlenUndSumme)
     EXPECT_EQ(satz(201), Satzzahl::integer(3));
 }
 
+// The link "hier" lies on its word of the explanation and leaves the space
+// before it and the comma after it in sight.
+TEST_F(einstDurchgliedernTest, VerweisDecktWederLeerzeichenDavorNochKomma)
+{
+    einstDurchgliedern f;
+    QLabel* erklärung = nullptr;
+    for (QLabel* l : f.findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("In dem Modul")))
+            erklärung = l;
+    ASSERT_NE(erklärung, nullptr);
+    const QString text = erklärung->text();
+    ASSERT_TRUE(text.contains(QStringLiteral("bitte hier , nach")));
+    const QRect wort = Wortstelle(text, QStringLiteral("hier"), erklärung->font(), erklärung->width());
+    const QRect bisKomma = Wortstelle(text, QStringLiteral("hier "), erklärung->font(), erklärung->width());
+    const int wortAnfang = erklärung->x() + wort.x();
+    const int komma = erklärung->x() + bisKomma.x() + bisKomma.width();
+
+    const QRect verweis = f.lblKriterien->geometry();
+    EXPECT_EQ(f.lblKriterien->text(), QStringLiteral("hier"));
+    EXPECT_GE(verweis.left(), wortAnfang) << "covers the space before the link";
+    EXPECT_LT(verweis.right(), komma) << "covers the comma";
+    EXPECT_EQ(verweis.top(), erklärung->y() + wort.y());
+}
+
 TEST_F(einstDurchgliedernTest, ZuweisenSchreibtPunkteNullUndStufeAlsLong)
 {
     schreibe(201, Satzzahl::integer(18));
