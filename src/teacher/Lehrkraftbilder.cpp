@@ -10,29 +10,32 @@
 namespace kh::Lehrkraftbilder {
 namespace {
 
-// Drawn at 48 pixels with a light halo in the lower right, so the mark
-// stands out over the machine picture it lies on and leaves most of the
-// machine in sight.
+// Drawn at 48 pixels: a small round badge in the lower right corner, so
+// the machine picture under the switch stays in sight and tells the
+// switches apart.
 QPixmap zeichen(bool haken)
 {
     constexpr int s = 48;
+    constexpr qreal r = 7;
+    const QPointF mitte(s - r - 1, s - r - 1);
     QPixmap bild = Bildmaler::leer(s, s);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(haken ? QColor(0, 140, 40) : QColor(210, 20, 20));
+    p.drawEllipse(mitte, r, r);
     QPainterPath pfad;
     if (haken) {
-        pfad.moveTo(21, 33);
-        pfad.lineTo(29, 41);
-        pfad.lineTo(43, 21);
+        pfad.moveTo(mitte + QPointF(-3.5, 0.5));
+        pfad.lineTo(mitte + QPointF(-1, 3));
+        pfad.lineTo(mitte + QPointF(3.5, -3));
     } else {
-        pfad.moveTo(24, 24);
-        pfad.lineTo(41, 41);
-        pfad.moveTo(41, 24);
-        pfad.lineTo(24, 41);
+        pfad.moveTo(mitte + QPointF(-3, -3));
+        pfad.lineTo(mitte + QPointF(3, 3));
+        pfad.moveTo(mitte + QPointF(3, -3));
+        pfad.lineTo(mitte + QPointF(-3, 3));
     }
-    p.strokePath(pfad, QPen(QColor(255, 255, 255, 220), 13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const QColor farbe = haken ? QColor(0, 150, 40) : QColor(210, 20, 20);
-    p.strokePath(pfad, QPen(farbe, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(pfad, QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     return bild;
 }
 

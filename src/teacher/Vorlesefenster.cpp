@@ -113,6 +113,8 @@ einstTexte::einstTexte()
     rtfText = new RichTextBox(this);
     rtfText->setGeometry(Platz(210, 210, 7065, 4215));
     rtfText->setLocked(true);
+    // Only shown: no text cursor blinks in it, the mouse still marks text.
+    rtfText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     rtfText->setBackColor(Qt::white);
     imgTextAuswahl = new Bildfeld(this, false);
     imgTextAuswahl->setBild(Textbilder::Kreis());

@@ -9,11 +9,14 @@
 #include "teacher/Vorlesefenster.h"
 #include "teacher/einstAllgemein.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QImage>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <cmath>
 
 using namespace kh;
 
@@ -87,6 +90,41 @@ TEST_F(EinstellungenTest, AllgemeinLädtNeuesKindUndSchreibtBeiJederÄnderungAll
     EXPECT_TRUE(kreuz(wieder.chkÜbung[2]) && haken(wieder.chkÜbung[11]) && haken(wieder.chkÜbung[5]));
     EXPECT_TRUE(wieder.optGroß[2]->isChecked());
     EXPECT_TRUE(wieder.optSchriftart[3]->isChecked());
+}
+
+// The chosen letter case and font stand out from the others at a glance;
+// the tick or cross of a switch is a small badge in a corner that leaves
+// the middle of its machine, where the machines differ, in sight.
+TEST_F(EinstellungenTest, AllgemeinGewähltesUndMaschinenErkennbar)
+{
+    einstAllgemein w;
+    const QImage bild = w.grab().toImage();
+    const auto grund = [&](QPushButton* b) { return QColor(bild.pixel(b->mapTo(&w, QPoint(5, 4)))); };
+    const auto abstand = [](const QColor& a, const QColor& b) {
+        return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+    };
+    EXPECT_GT(abstand(grund(w.optGroß[1]), grund(w.optGroß[2])), 150);
+    EXPECT_GT(abstand(grund(w.optSchriftart[1]), grund(w.optSchriftart[3])), 150);
+    w.optSchriftart[3]->click();
+    const QImage danach = w.grab().toImage();
+    EXPECT_EQ(QColor(danach.pixel(w.optSchriftart[3]->mapTo(&w, QPoint(5, 4)))), grund(w.optSchriftart[1]));
+
+    for (int i : {0, 1}) {
+        const QImage zeichen = Lehrkraftbilder::Kreuz(i).toImage();
+        QList<QPoint> tinte;
+        for (int y = 0; y < zeichen.height(); ++y)
+            for (int x = 0; x < zeichen.width(); ++x)
+                if (qAlpha(zeichen.pixel(x, y)) > 0)
+                    tinte << QPoint(x, y);
+        EXPECT_LT(tinte.size(), zeichen.width() * zeichen.height() * 15 / 100) << "mark " << i;
+        for (int k = 1; k <= 11; ++k) {
+            const QRect maschine = w.imgÜbung[size_t(k)]->geometry();
+            const QPoint versatz = w.chkÜbung[size_t(k)]->pos() - maschine.topLeft();
+            const QRect mitte(maschine.width() / 3, maschine.height() / 3, maschine.width() / 3, maschine.height() / 3);
+            for (const QPoint& p : tinte)
+                ASSERT_FALSE(mitte.contains(p + versatz)) << "mark " << i << " on machine " << k;
+        }
+    }
 }
 
 TEST_F(EinstellungenTest, AllgemeinFremdeWerteBleibenBisSieGeändertWerden)
@@ -164,6 +202,24 @@ TEST_F(EinstellungenTest, VorleseschalterSchreibenNurIhrenSatz)
     }
     EXPECT_TRUE(einstMail().Label1->text().contains("E-Mail-Maschine"));
     EXPECT_TRUE(einstLesen().Label1->text().contains("Textgalerie"));
+}
+
+// The story box only shows: with the focus in it, it draws no text cursor,
+// and the mouse still marks text.
+TEST_F(EinstellungenTest, GeschichteOhneSchreibmarke)
+{
+    geschichte(1, "{\\rtf1 Der Hund bellt}");
+    einstTexte w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.rtfText->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.rtfText->hasFocus());
+    const QImage mitFokus = w.rtfText->viewport()->grab().toImage();
+    w.rtfText->clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mitFokus, w.rtfText->viewport()->grab().toImage());
+    EXPECT_TRUE(w.rtfText->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 
 TEST_F(EinstellungenTest, GeschichtenNurLesendUndAufDerErstenGeschriebenen)
