@@ -6,6 +6,7 @@
 #include "frame/Tonausgabe.h"
 #include "frame/Warten.h"
 #include "frame/Zeiger.h"
+#include "frame/bilder.h"
 #include "words/Wortmaschinenbilder.h"
 
 namespace kh::Wortmaschine {
@@ -81,8 +82,9 @@ Bilder::Bilder(QColor neuKnauf, QColor rückKnauf)
     roboGrün = B::Roboter(true);
     neuOben = B::Neuhebel(false, neuKnauf);
     neuGezogen = B::Neuhebel(true, neuKnauf);
-    türAuf = B::Tür(false);
-    türZu = B::Tür(true);
+    // The same door as on every other screen.
+    türAuf = bilder::instanz().imgTür(0);
+    türZu = bilder::instanz().imgTür(1);
     rückRuhe = B::Rückhebel(false, rückKnauf);
     rückAktiv = B::Rückhebel(true, rückKnauf);
     for (int r = 0; r < 2; ++r) {

@@ -200,25 +200,6 @@ QPixmap Infobot(bool augenAuf)
     return l.fertig();
 }
 
-QPixmap Tür(bool zu)
-{
-    Leinwand l(735, 990);
-    const qreal w = l.w, h = l.h;
-    l.p.setBrush(QColor(60, 40, 25));
-    l.p.drawRect(QRectF(2, 2, w - 4, h - 4));
-    l.p.setBrush(QColor(150, 90, 40));
-    if (zu) {
-        l.p.drawRect(QRectF(4, 4, w - 8, h - 8));
-        l.p.setBrush(QColor(250, 210, 60));
-        l.p.drawEllipse(QPointF(w * 0.78, h * 0.55), 3, 3);
-    } else {
-        QPolygonF blatt;
-        blatt << QPointF(4, 4) << QPointF(w * 0.45, h * 0.1) << QPointF(w * 0.45, h * 0.92) << QPointF(4, h - 4);
-        l.p.drawPolygon(blatt);
-    }
-    return l.fertig();
-}
-
 QPixmap Lampe(bool an)
 {
     Leinwand l(150, 150);

@@ -16,7 +16,6 @@ QPixmap Auge(bool offen);                      // the checking eye, 1260 x 1860
 QPixmap Neuhebel(bool gezogen, QColor knauf);   // the new-task lever, 1890 x 2850
 QPixmap Roboter(bool spricht);                 // the help robot, 1380 x 1725
 QPixmap Infobot(bool augenAuf);                // the Infobot, 1200 x 1575
-QPixmap Tür(bool zu);                          // the door, 735 x 990
 QPixmap Lampe(bool an);                        // a point lamp, 150 x 150
 
 } // namespace Wortmaschinenbilder
