@@ -43,11 +43,22 @@ const QPixmap& Bildfeld::bild() const
     return m_bild;
 }
 
+void Bildfeld::setEigeneGröße(bool eigene)
+{
+    m_eigeneGröße = eigene;
+    update();
+}
+
 void Bildfeld::paintEvent(QPaintEvent*)
 {
     if (bild().isNull())
         return;
     QPainter p(this);
+    if (m_eigeneGröße) {
+        const QSize größe = m_bild.deviceIndependentSize().toSize();
+        p.drawPixmap(QRect(QPoint((width() - größe.width()) / 2, (height() - größe.height()) / 2), größe), m_bild);
+        return;
+    }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), m_bild);
 }

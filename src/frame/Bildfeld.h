@@ -5,11 +5,11 @@
 
 namespace kh {
 
-// A picture control: shows a picture (scaled to its own size) and, when
-// clickable, shows the program's pointer and reports its mouse buttons as
-// `Mausfolge` orders them: any button going down (`MouseDown`) and up
-// (`MouseUp`), and the left click (`Click`, on release inside). A
-// double-click is one press.
+// A picture control: shows a picture (scaled to the control's size, or at
+// the picture's own size centred in it) and, when clickable, shows the
+// program's pointer and reports its mouse buttons as `Mausfolge` orders
+// them: any button going down (`MouseDown`) and up (`MouseUp`), and the left
+// click (`Click`, on release inside). A double-click is one press.
 class Bildfeld : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +20,8 @@ public:
     // need not draw what it keeps hidden.
     void setBild(std::function<QPixmap()> maler);
     const QPixmap& bild() const;
+    // Unscaled pictures stay sharp; the control's place only centres them.
+    void setEigeneGröße(bool eigene);
 
 signals:
     void MouseDown();
@@ -32,6 +34,7 @@ protected:
 private:
     mutable QPixmap m_bild;
     mutable std::function<QPixmap()> m_maler;
+    bool m_eigeneGröße = false;
 };
 
 } // namespace kh

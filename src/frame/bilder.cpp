@@ -15,11 +15,11 @@ namespace {
 
 // Initial-sound pictures of the memory cards, in the letters' order; the
 // memory game speaks a card's word from picture-variant folder 1, so each
-// shows that folder's word: Ameise, Ball, Clown, Dose, Esel, Fisch, Gabel,
+// shows that folder's word: Ameise, Ball, Clown, Dose, Esel, Fisch, Giraffe,
 // Haus, Igel, Jacke, Katze, Löwe, Maus, Nase, Oma, Pinguin, Qualle, Rakete,
 // Sonne, Tomate, Uhr, Vogel, Wal, Zebra.
 const char* const Anlautbilder[24] = {
-    "🐜", "⚽", "🤡", "🥫", "🫏", "🐟", "🍴", "🏠", "🦔", "🧥", "🐱", "🦁",
+    "🐜", "🏀", "🤡", "🥫", "🫏", "🐟", "🦒", "🏠", "🦔", "🧥", "🐱", "🦁",
     "🐭", "👃", "👵", "🐧", "🪼", "🚀", "☀️", "🍅", "⌚", "🐦", "🐳", "🦓",
 };
 

@@ -43,6 +43,7 @@ AnlautVgl::AnlautVgl(QWidget* eltern) : Bildschirm(eltern)
         const size_t n = size_t(i);
         imgSprecher[n] = Bildknopf(this, Platz(sprecher[i - 1]), QPixmap(), [this, i] { imgSprecher_MouseDown(i); });
         Bildauswahl[n] = Bild(this, Platz(bilder[i - 1].x(), bilder[i - 1].y(), 720, 720));
+    Bildauswahl[n]->setEigeneGröße(true);
         imgKnopf[n] = Bildknopf(this, Platz(knöpfe[i - 1].x(), knöpfe[i - 1].y(), 1050, 600),
                                 Knopfbilder::Knöpfe(Knopfbilder::Bereit), [this, i] { imgKnopf_MouseDown(i); });
         m_aussehen[n] = Knopfbilder::Bereit;

@@ -36,6 +36,7 @@ Bibu::Bibu(QWidget* eltern) : Bildschirm(eltern)
     lblKind = Lautetikett(this, Platz(9870, 210, 2010, 330), 12, Qt::AlignCenter);
     Speaker = Bildknopf(this, Platz(8160, 1200, 1125, 810), QPixmap(), [this] { speaker_MouseDown(); });
     Image1 = Bild(this, Platz(5640, 1005, 960, 960));
+    Image1->setEigeneGröße(true);
     // 150 twips taller above and below than the letters' row, centred on
     // it: the school faces' umlaut dots and tails need the room.
     LblAnlautGroß = Lautetikett(this, Platz(4905, 1995, 2340, 915), 27.75, Qt::AlignLeft | Qt::AlignVCenter);

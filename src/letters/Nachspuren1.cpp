@@ -42,6 +42,7 @@ Nachspuren1::Nachspuren1(QWidget* eltern) : Bildschirm(eltern)
     ShockwaveFlash1 = new FilmSpieler(this);
     ShockwaveFlash1->setGeometry(Platz(2655, 360, 5550, 4725));
     imgBild = Bild(this, Platz(945, 765, 720, 720));
+    imgBild->setEigeneGröße(true);
     speaker = Bildknopf(this, Platz(1035, 2700, 945, 1095), QPixmap(), [this] { speaker_MouseDown(); });
     Roboter = Bildknopf(this, Platz(8730, 2385, 1860, 2340), bilder::instanz().Roboter(0), [this] { Roboter_MouseDown(); });
     pad = new Nachspurpad(this, maße(), [this](int i) { Taste_MouseDown(i); }, [this] { PadGroß_MouseDown(); });
@@ -71,7 +72,8 @@ void Nachspuren1::Taste_MouseDown(int index)
         return;
     pad->TasteAufblitzen(index);
     m_buchstabe = Tastenbuchstabe(index + 1, pad->großstellung());
-    imgBild->setBild(pad->Taste[index]->bild());
+    // The picture itself, not the key with its white face.
+    imgBild->setBild(Tastenbildladen(index + 1, pad->varianteVon(index + 1)));
     imgBild->repaint();
     Padausgabe();
     FilmAb();

@@ -77,6 +77,7 @@ fonts::fonts(QWidget* eltern) : Bildschirm(eltern)
                              [this] { lautsprecher_MouseDown(); });
     speaker = Bildknopf(this, Platz(945, 2640, 915, 1110), QPixmap(), [this] { speaker_MouseDown(); });
     imgBild = Bild(this, Platz(795, 750, 720, 720));
+    imgBild->setEigeneGröße(true);
     imgHebel = Bild(this, Platz(9765, 4560, 1890, 2850), bilder::instanz().imgHebel(0));
     imgNeu = Bildknopf(this, Platz(10845, 4560, 765, 795), QPixmap(), [] {});
     connect(imgNeu, &Bildfeld::Click, this, [this] { imgNeu_Click(); });

@@ -5,6 +5,7 @@
 
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 
 namespace kh {
 
@@ -38,11 +39,23 @@ QPixmap Tastenbildladen(int tastenNr, int variante)
     return bild;
 }
 
+QPixmap AufTastenfläche(const QPixmap& bild)
+{
+    if (bild.isNull())
+        return bild;
+    QPixmap taste(bild.size());
+    taste.setDevicePixelRatio(bild.devicePixelRatio());
+    taste.fill(Qt::white);
+    QPainter p(&taste);
+    p.drawPixmap(0, 0, bild);
+    return taste;
+}
+
 void Tastenbelegung(const Tastensetzer& Taste, int TastenNr, int Variante)
 {
     if (TastenNr < 1 || TastenNr > Tastenzahl || !Taste)
         return;
-    Taste(TastenNr - 1, Tastenbildladen(TastenNr, Variante));
+    Taste(TastenNr - 1, AufTastenfläche(Tastenbildladen(TastenNr, Variante)));
 }
 
 void Tastenbelegung(const QList<QLabel*>& Taste, int TastenNr, int Variante)

@@ -18,7 +18,12 @@ Tastensetzer LabelTasten(const QList<QLabel*>& Taste);
 // unreadable picture falls back to variant 1, then to an empty picture.
 QPixmap Tastenbildladen(int tastenNr, int variante);
 
-// Puts the picture of key `TastenNr` in variant `Variante` on Taste(TastenNr - 1).
+// A key picture as a pad key shows it: on the key's white face (the
+// pictures themselves have a transparent ground for the exercise boards).
+QPixmap AufTastenfläche(const QPixmap& bild);
+
+// Puts the picture of key `TastenNr` in variant `Variante`, on its face, on
+// Taste(TastenNr - 1).
 // Keys outside 1..42 (and a window's extra writing keys) are never touched.
 void Tastenbelegung(const Tastensetzer& Taste, int TastenNr, int Variante);
 void Tastenbelegung(const QList<QLabel*>& Taste, int TastenNr, int Variante);

@@ -36,3 +36,21 @@ TEST(Bildfeld, VerborgenesBildWirdErstBeimZeigenGemalt)
     EXPECT_EQ(feld.bild().size(), QSize(4, 4));
     EXPECT_EQ(gemalt, 1) << "drawn once";
 }
+
+TEST(Bildfeld, EigeneGrößeZeigtDasBildUngestrecktInDerMitte)
+{
+    QImage bild(4, 4, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    bild.setPixel(0, 0, qRgb(255, 0, 0));
+    bild.setPixel(3, 3, qRgb(0, 0, 255));
+    Bildfeld feld(nullptr, false);
+    feld.resize(12, 12);
+    feld.setBild(QPixmap::fromImage(bild));
+    feld.setEigeneGröße(true);
+    QImage gemalt(feld.size(), QImage::Format_ARGB32_Premultiplied);
+    gemalt.fill(Qt::transparent);
+    feld.render(&gemalt, QPoint(), QRegion(), {});
+    EXPECT_EQ(gemalt.copy(4, 4, 4, 4), bild);
+    EXPECT_EQ(qAlpha(gemalt.pixel(3, 3)), 0);
+    EXPECT_EQ(qAlpha(gemalt.pixel(8, 8)), 0);
+}

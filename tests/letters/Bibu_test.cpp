@@ -8,6 +8,7 @@
 #include "frame/Zustand.h"
 #include "letters/Knopfbilder.h"
 #include "pad/Anlauttastatur.h"
+#include "pad/Padhilfe.h"
 #include "pad/Tasten.h"
 #include "support/Bildschirmtest.h"
 
@@ -223,4 +224,21 @@ TEST_F(BibuTest, GesperrteLauteSindNieDasZiel)
             seltenGehört = seltenGehört || istGiftschranklaut(k.laut);
     }
     EXPECT_TRUE(seltenGehört);
+}
+
+// The key picture is not stretched over its 64-pixel place: a sharp picture
+// at its own size, centred, with the board showing around it.
+TEST_F(BibuTest, TastenbildInEigenerGröße)
+{
+    padtest::alleBilder(daten, 1);
+    auto& b = oeffnen<Bibu>();
+    const QImage bild = b.Image1->bild().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(bild.isNull());
+    ASSERT_LT(bild.width(), b.Image1->width());
+    QImage gemalt(b.Image1->size(), QImage::Format_ARGB32_Premultiplied);
+    gemalt.fill(Qt::transparent);
+    b.Image1->render(&gemalt, QPoint(), QRegion(), {});
+    const QPoint ecke((gemalt.width() - bild.width()) / 2, (gemalt.height() - bild.height()) / 2);
+    EXPECT_EQ(gemalt.copy(QRect(ecke, bild.size())), bild);
+    EXPECT_EQ(qAlpha(gemalt.pixel(0, 0)), 0);
 }

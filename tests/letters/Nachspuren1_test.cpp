@@ -6,6 +6,7 @@
 #include "letters/Nachspurpad.h"
 #include "pad/Padhilfe.h"
 #include "pad/Tasten.h"
+#include "pad/Tastenbelegung.h"
 #include "letters/Nachspurhilfe.h"
 #include "support/Bildschirmtest.h"
 
@@ -97,7 +98,9 @@ TEST_F(Nachspuren1Test, TastenBeschriftungenUndGroßtasteInDenDreiSchreibweisen)
                 EXPECT_EQ(klänge(), QStringList{QString::fromUtf8(d.laut)});
             }
             EXPECT_EQ(s.Filmname(), QString::fromUtf8(d.film));
-            EXPECT_EQ(s.imgBild->bild().toImage(), s.pad->Taste[d.taste]->bild().toImage());
+            // The key's own picture, without the key's white face.
+            EXPECT_EQ(s.imgBild->bild().toImage(),
+                      Tastenbildladen(d.taste + 1, s.pad->varianteVon(d.taste + 1)).toImage());
         }
     }
 }

@@ -30,6 +30,11 @@ TEST_F(Padmedien, JedeTasteHatInJederVarianteBildLautUndWort)
             const QImage img = leser.read();
             EXPECT_EQ(img.size(), QSize(48, 48)) << bild->toStdString();
             bilder += !img.isNull();
+            // No ground of its own: the boards and the key faces show through.
+            const bool eckeDurchsichtig = img.hasAlphaChannel() &&
+                                          (qAlpha(img.pixel(0, 0)) == 0 || qAlpha(img.pixel(47, 0)) == 0 ||
+                                           qAlpha(img.pixel(0, 47)) == 0 || qAlpha(img.pixel(47, 47)) == 0);
+            EXPECT_TRUE(eckeDurchsichtig) << bild->toStdString();
             // The sounds under the key name and under the capitalised spelling.
             for (const QString& name : {Tastenname(k), TastennameGroß(k)})
                 for (const QString& ton : {Buchstabenlaut(name, v), Anlautwort(name, v)}) {
@@ -72,7 +77,14 @@ TEST_F(Padmedien, StandardpadPasstZumLaden)
     Kind = QStringLiteral("Niemand");
     Padstand stand;
     int gezeigt = 0;
-    EXPECT_EQ(PadLaden(stand, [&gezeigt](int, const QPixmap& b) { gezeigt += !b.isNull(); }), Giftschrank::Gesperrt);
+    EXPECT_EQ(PadLaden(stand,
+                       [&gezeigt](int, const QPixmap& b) {
+                           // A pad key lays its picture on a white face.
+                           const QImage taste = b.toImage();
+                           gezeigt += taste.pixel(0, 0) == qRgb(255, 255, 255) &&
+                                      taste.pixel(taste.width() - 1, taste.height() - 1) == qRgb(255, 255, 255);
+                       }),
+              Giftschrank::Gesperrt);
     EXPECT_EQ(gezeigt, Tastenzahl);
     Klasse.clear();
     Kind.clear();

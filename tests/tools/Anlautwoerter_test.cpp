@@ -1,0 +1,103 @@
+#include "pad/Anlauttastatur.h"
+#include "pad/Tasten.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace kh;
+
+namespace {
+
+// The builder's table of the pad's words, read where it lies in the sources.
+const QString Tabelle = QStringLiteral(KH_FIXTURES "/../../tools/daten/inhalt/pad-anlautwoerter.csv");
+
+struct Zeile {
+    QString taste, wort, aussprache; // aussprache: phonemes the table gives, else empty
+    int variante = 0;
+};
+
+std::vector<Zeile> tabelle()
+{
+    QFile f(Tabelle);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Tabelle.toStdString();
+    std::vector<Zeile> zeilen;
+    for (const QString& z : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (z.trimmed().isEmpty() || z.startsWith(u'#'))
+            continue;
+        QStringList felder = z.split(u';');
+        for (QString& feld : felder)
+            feld = feld.trimmed();
+        EXPECT_GE(felder.size(), 4) << z.toStdString();
+        zeilen.push_back({felder.value(0), felder.value(2), felder.value(4), felder.value(1).toInt()});
+    }
+    return zeilen;
+}
+
+QString ohneZeichen(QString phoneme)
+{
+    static const QRegularExpression sprache(QStringLiteral("\\([a-z]+\\)")), zeichen(QStringLiteral("[_!|',%=\\s]"));
+    return phoneme.remove(sprache).remove(zeichen);
+}
+
+// How the voice that records the words says each of them: espeak-ng's
+// phoneme mnemonics, stress and word-boundary marks removed.
+QStringList gesprochen(const QStringList& wörter)
+{
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"), {QStringLiteral("-q"), QStringLiteral("-x"), QStringLiteral("-v"), QStringLiteral("de")});
+    EXPECT_TRUE(espeak.waitForStarted());
+    espeak.write((wörter.join(QStringLiteral(".\n")) + QStringLiteral(".\n")).toUtf8());
+    espeak.closeWriteChannel();
+    EXPECT_TRUE(espeak.waitForFinished(60000));
+    QStringList zeilen = QString::fromUtf8(espeak.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (QString& z : zeilen)
+        z = ohneZeichen(z);
+    return zeilen;
+}
+
+} // namespace
+
+// Every word on the pad begins with its key's sound as the child hears it
+// spoken: a short-vowel key's word with the short vowel, a vowel key's with
+// the long one, the letter groups with their own sound. ch is left out: no
+// word a child knows begins with its sound.
+TEST(Anlautwoerter, JedesWortBeginntMitDemLautSeinerTaste)
+{
+    const std::map<QString, QStringList> anfang = {
+        {"qu", {"kv"}}, {"w", {"v"}},   {"ek", {"E"}},   {"e", {"e:"}},  {"r", {"R", "r"}}, {"t", {"t"}},
+        {"z", {"ts"}},  {"uk", {"U"}},  {"u", {"u:"}},   {"ik", {"I"}},  {"i", {"i:"}},     {"ok", {"O"}},
+        {"o", {"o:"}},  {"p", {"p"}},   {"ü", {"y:"}},   {"ak", {"a"}},  {"a", {"A:"}},     {"s", {"z"}},
+        {"d", {"d"}},   {"f", {"f"}},   {"g", {"g"}},    {"h", {"h"}},   {"j", {"j"}},      {"k", {"k"}},
+        {"l", {"l"}},   {"ö", {"Y:"}},  {"ä", {"E:", "E"}}, {"sp", {"Sp"}}, {"st", {"St"}},  {"y", {"j"}},
+        {"x", {"ks"}},  {"c", {"k"}},   {"v", {"f"}},    {"b", {"b"}},   {"n", {"n"}},      {"m", {"m"}},
+        {"pf", {"pF"}}, {"au", {"aU"}}, {"ei", {"aI"}},  {"eu", {"OY"}}, {"sch", {"S"}},
+    };
+    const std::vector<Zeile> zeilen = tabelle();
+    QStringList wörter;
+    for (const Zeile& z : zeilen)
+        if (z.aussprache.isEmpty())
+            wörter << z.wort;
+    const QStringList stimme = gesprochen(wörter);
+    ASSERT_EQ(stimme.size(), wörter.size());
+
+    Tastenwerte gezählt{};
+    int n = 0;
+    for (const Zeile& z : zeilen) {
+        const int k = TasteAusZweiSchreibweisen(z.taste);
+        ASSERT_GE(k, 1) << z.taste.toStdString();
+        ++gezählt[size_t(k)];
+        const QString laut = z.aussprache.isEmpty() ? stimme[n++] : ohneZeichen(z.aussprache);
+        if (z.taste == QLatin1String("ch"))
+            continue;
+        bool passt = false;
+        for (const QString& a : anfang.at(z.taste))
+            // A short vowel must not be the long one written with ':'.
+            passt = passt || (laut.startsWith(a) && laut.mid(a.size(), 1) != QLatin1String(":"));
+        EXPECT_TRUE(passt) << z.taste.toStdString() << " " << z.variante << ": " << z.wort.toStdString() << " ["
+                           << laut.toStdString() << "]";
+    }
+    EXPECT_EQ(gezählt, StandardVariantenzahlen);
+}

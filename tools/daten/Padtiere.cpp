@@ -1,0 +1,201 @@
+#include "Padzeichnungen.h"
+
+#include <QPainterPath>
+
+// Creatures on the pad keys.
+
+namespace kh::daten {
+namespace {
+
+void yeti(QPainter& p)
+{
+    p.setBrush(QColor(0xf4, 0xf6, 0xfa));
+    p.setPen(QPen(QColor(0x90, 0xa4, 0xb8), 4));
+    p.drawEllipse(QRect(40, 60, 112, 124)); // body
+    p.drawEllipse(QRect(56, 10, 80, 74));   // head
+    p.drawEllipse(QRect(14, 80, 40, 70));   // arms
+    p.drawEllipse(QRect(138, 80, 40, 70));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x9a, 0xb8, 0xd8));
+    p.drawEllipse(QRect(70, 30, 52, 44)); // face
+    p.setBrush(QColor(0x20, 0x20, 0x30));
+    p.drawEllipse(QPoint(86, 46), 5, 5);
+    p.drawEllipse(QPoint(106, 46), 5, 5);
+    p.drawChord(QRect(84, 54, 24, 14), 180 * 16, 180 * 16);
+}
+
+void yak(QPainter& p)
+{
+    // Long dark hair hanging down to the hooves like a skirt, a hump, a low
+    // head with a light muzzle and wide horns curving upwards.
+    const QColor fell(0x3e, 0x2a, 0x22), strähne(0x5d, 0x40, 0x37);
+    p.setBrush(fell);
+    p.drawEllipse(QRect(14, 58, 132, 80));
+    p.drawEllipse(QRect(34, 36, 66, 56)); // hump
+    QPainterPath rock;
+    rock.moveTo(14, 100);
+    for (int x = 14; x < 146; x += 12) {
+        rock.lineTo(x + 4, 184);
+        rock.lineTo(x + 12, 150);
+    }
+    rock.lineTo(146, 100);
+    rock.closeSubpath();
+    p.drawPath(rock);
+    p.setPen(QPen(strähne, 4, Qt::SolidLine, Qt::RoundCap));
+    for (int x = 26; x < 140; x += 16)
+        p.drawLine(x, 92, x + 3, 170);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x24, 0x24, 0x28));
+    for (int x : {44, 112})
+        p.drawRect(QRect(x, 176, 14, 12)); // hooves under the hair
+    p.setBrush(fell);
+    p.drawEllipse(QRect(124, 80, 54, 70)); // head, carried low
+    p.setBrush(QColor(0xd7, 0xcc, 0xc8));
+    p.drawEllipse(QRect(138, 126, 32, 26)); // muzzle
+    p.setBrush(QColor(0x3e, 0x2a, 0x22));
+    p.drawEllipse(QPoint(148, 140), 3, 3);
+    p.drawEllipse(QPoint(160, 140), 3, 3);
+    p.setPen(QPen(QColor(0xf5, 0xf0, 0xe1), 9, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath hörner;
+    hörner.moveTo(132, 92);
+    hörner.cubicTo(108, 84, 104, 60, 118, 46);
+    hörner.moveTo(170, 92);
+    hörner.cubicTo(194, 84, 194, 60, 180, 46);
+    p.drawPath(hörner);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPoint(140, 108), 4, 4);
+    p.drawEllipse(QPoint(162, 108), 4, 4);
+}
+
+void quietscheente(QPainter& p)
+{
+    // The yellow bath toy floating on water: round body, tail up, orange beak.
+    p.setBrush(QColor(0x42, 0xa5, 0xf5));
+    p.drawRoundedRect(QRect(0, 156, 192, 34), 12, 12);
+    const QColor gelb(0xff, 0xd5, 0x2e);
+    p.setPen(QPen(QColor(0xc7, 0x8a, 0x00), 4));
+    p.setBrush(gelb);
+    QPainterPath körper;
+    körper.moveTo(16, 70);
+    körper.cubicTo(40, 92, 60, 100, 96, 100);
+    körper.lineTo(160, 104);
+    körper.cubicTo(186, 120, 176, 170, 120, 172);
+    körper.lineTo(60, 172);
+    körper.cubicTo(18, 168, 8, 120, 16, 70);
+    körper.closeSubpath();
+    p.drawPath(körper);
+    p.drawEllipse(QPoint(124, 66), 42, 40);
+    p.setBrush(QColor(0xff, 0x8f, 0x00));
+    p.drawPolygon(QPolygon({{160, 62}, {190, 72}, {160, 88}}));
+    p.setPen(QPen(QColor(0xc7, 0x8a, 0x00), 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRect(58, 112, 70, 40), 200 * 16, 140 * 16); // wing
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x21, 0x21, 0x21));
+    p.drawEllipse(QPoint(136, 56), 7, 7);
+}
+
+void orca(QPainter& p)
+{
+    // Black with a white belly and the white patch behind the eye, a tall fin.
+    const QColor schwarz(0x1c, 0x1c, 0x22);
+    p.setBrush(schwarz);
+    QPainterPath körper;
+    körper.moveTo(188, 112);
+    körper.cubicTo(180, 70, 110, 64, 60, 88);
+    körper.cubicTo(40, 98, 26, 104, 16, 108);
+    körper.lineTo(2, 84);
+    körper.lineTo(8, 116);
+    körper.lineTo(2, 146);
+    körper.lineTo(18, 122);
+    körper.cubicTo(60, 144, 150, 152, 188, 112);
+    p.drawPath(körper);
+    p.drawPolygon(QPolygon({{84, 84}, {92, 16}, {120, 78}})); // fin
+    p.drawPolygon(QPolygon({{122, 132}, {112, 170}, {146, 136}}));
+    p.setBrush(Qt::white);
+    QPainterPath bauch;
+    bauch.moveTo(186, 118);
+    bauch.cubicTo(160, 140, 110, 140, 70, 128);
+    bauch.cubicTo(110, 122, 150, 120, 186, 118);
+    p.drawPath(bauch);
+    p.drawEllipse(QRect(136, 84, 30, 13)); // patch behind the eye
+    p.setBrush(QColor(0x90, 0xa4, 0xae));
+    p.drawEllipse(QRect(64, 96, 40, 16)); // saddle
+}
+
+void chamäleon(QPainter& p)
+{
+    // Green lizard with a curled tail, a crest and a bulging eye, on a twig.
+    p.setPen(QPen(QColor(0x6d, 0x4c, 0x41), 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(6, 150, 186, 134);
+    const QColor grün(0x43, 0xa0, 0x47);
+    p.setPen(QPen(grün.darker(150), 4));
+    p.setBrush(grün);
+    QPainterPath körper;
+    körper.moveTo(176, 96);
+    körper.cubicTo(170, 50, 128, 40, 110, 56);
+    körper.cubicTo(90, 40, 60, 44, 46, 80);
+    körper.cubicTo(40, 110, 60, 132, 100, 132);
+    körper.cubicTo(140, 132, 178, 126, 176, 96);
+    körper.closeSubpath();
+    p.drawPath(körper);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(grün, 14, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath schwanz;
+    schwanz.moveTo(52, 100);
+    schwanz.cubicTo(10, 110, 8, 170, 40, 172);
+    schwanz.cubicTo(64, 172, 62, 140, 44, 144);
+    p.drawPath(schwanz);
+    p.setPen(QPen(grün.darker(150), 4));
+    for (int x : {80, 136}) {
+        p.drawLine(x, 128, x - 6, 146);
+        p.drawLine(x - 6, 146, x + 4, 146);
+    }
+    p.setPen(QPen(QColor(0xff, 0xeb, 0x3b), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRect(64, 70, 80, 50), 200 * 16, 140 * 16); // stripe
+    p.setPen(QPen(grün.darker(150), 3));
+    p.setBrush(QColor(0x9c, 0xcc, 0x65));
+    p.drawEllipse(QPoint(150, 76), 16, 16); // eye cone
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPoint(154, 74), 6, 6);
+}
+
+void euter(QPainter& p)
+{
+    // A black-and-white cow's belly from the side, the pink udder between
+    // the legs.
+    p.setPen(QPen(QColor(0x42, 0x42, 0x42), 4));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRect(6, 10, 180, 90), 40, 40);
+    for (int x : {24, 148})
+        p.drawRect(QRect(x, 80, 22, 100));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x21, 0x21, 0x21));
+    p.drawEllipse(QRect(30, 18, 56, 40));
+    p.drawEllipse(QRect(120, 30, 44, 36));
+    p.drawRect(QRect(24, 168, 22, 14));
+    p.drawRect(QRect(148, 168, 22, 14));
+    const QColor rosa(0xf4, 0x8f, 0xb1);
+    p.setPen(QPen(rosa.darker(140), 4));
+    p.setBrush(rosa);
+    p.drawChord(QRect(56, 40, 84, 100), 180 * 16, 180 * 16);
+    for (int x : {66, 86, 108, 126})
+        p.drawRoundedRect(QRect(x - 6, 96, 12, 32), 6, 6);
+}
+
+} // namespace
+
+const std::map<QString, Maler>& Padtiere()
+{
+    static const std::map<QString, Maler> maler = {
+        {QStringLiteral("Yeti"), yeti},       {QStringLiteral("Yak"), yak},
+        {QStringLiteral("Quietscheente"), quietscheente}, {QStringLiteral("Orca"), orca},
+        {QStringLiteral("Chamäleon"), chamäleon}, {QStringLiteral("Euter"), euter},
+    };
+    return maler;
+}
+
+} // namespace kh::daten
