@@ -124,3 +124,24 @@ TEST(Bildschirmkit, MeterBleibtBeiVier)
         EXPECT_TRUE(zeigt(meter, bilder::instanz().vMeter(std::min(i, 4))));
     }
 }
+
+TEST(bilder, TürIstRingsumGerahmt)
+{
+    // The door stands flush in the window's bottom-right corner: an opening
+    // that ran to the picture's edge would look cut off by the window.
+    for (int i = 0; i < 2; ++i) {
+        const QImage b = bilder::instanz().imgTür(i).toImage();
+        const auto rahmen = [&](int x, int y) {
+            const QRgb p = b.pixel(x, y);
+            return qAlpha(p) < 128 || qGray(p) < 100;
+        };
+        for (int x = 0; x < b.width(); ++x) {
+            EXPECT_TRUE(rahmen(x, 0)) << i << " oben " << x;
+            EXPECT_TRUE(rahmen(x, b.height() - 1)) << i << " unten " << x;
+        }
+        for (int y = 0; y < b.height(); ++y) {
+            EXPECT_TRUE(rahmen(0, y)) << i << " links " << y;
+            EXPECT_TRUE(rahmen(b.width() - 1, y)) << i << " rechts " << y;
+        }
+    }
+}
