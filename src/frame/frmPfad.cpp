@@ -224,7 +224,7 @@ void frmPfad::OrdnerÜbernehmen(const QString& ordner)
 
 void frmPfad::Form_Deactivate(QWidget* neuAktiv)
 {
-    if (m_eigeneFenster > 0 || !neuAktiv || !neuAktiv->isVisible() || eigenesFenster(neuAktiv))
+    if (!m_warVorn || m_eigeneFenster > 0 || !neuAktiv || !neuAktiv->isVisible() || eigenesFenster(neuAktiv))
         return;
     close();
 }
@@ -235,6 +235,12 @@ void frmPfad::fensterwechsel(QWindow* fenster)
     // new window is known only once it has the focus.
     if (!fenster)
         return;
+    // The click that opened the dialog may hand its window the front only
+    // after the dialog is shown; leaving counts only once the dialog was in front.
+    if (fenster == windowHandle()) {
+        m_warVorn = true;
+        return;
+    }
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() == fenster) {
             Form_Deactivate(w);

@@ -31,7 +31,8 @@ public:
     void cmdBrowse_Click();
     void cmdExplorer_Click();
     void cmdNeuerPfad_Click();
-    // Another window of the program became active: close without storing.
+    // Another window of the program became active after the dialog had the
+    // front: close without storing.
     void Form_Deactivate(QWidget* neuAktiv);
     // Stores `ordner` as "Datenablage" and ends the program.
     void OrdnerÜbernehmen(const QString& ordner);
@@ -56,6 +57,7 @@ private:
     bool eigenesFenster(const QWidget* w) const;
 
     int m_eigeneFenster = 0; // picker or message box of this dialog open
+    bool m_warVorn = false;  // the dialog has had the front since it opened
 };
 
 } // namespace kh

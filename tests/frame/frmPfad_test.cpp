@@ -294,6 +294,31 @@ TEST_F(Pfaddialog, AndereFensterSchließenDenDialogEigeneMeldungenNicht)
     EXPECT_EQ(m_beendet, 0);
 }
 
+TEST_F(Pfaddialog, SpätesVorholenDesGeklicktenFenstersSchließtDenNeuenDialogNicht)
+{
+    // A message box has just closed; the click on the teacher window that
+    // opens the dialog brings that window to the front only after the
+    // dialog is shown.
+    QWidget lehrkraftfenster;
+    lehrkraftfenster.show();
+    QWidget meldung;
+    meldung.show();
+    aktivieren(&meldung);
+    lehrkraftfenster.activateWindow();
+    QPointer<frmPfad> d = frmPfad::öffnen();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(d.isNull());
+    EXPECT_TRUE(d->isVisible());
+
+    // Once it has had the front, leaving it for the teacher window closes it.
+    aktivieren(d);
+    aktivieren(&lehrkraftfenster);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(m_beendet, 0);
+}
+
 TEST_F(Pfaddialog, EingabetasteFügtNichtsEinUndÜbernimmt)
 {
     frmPfad d;
