@@ -48,9 +48,13 @@ AnlautVgl::AnlautVgl(QWidget* eltern) : Bildschirm(eltern)
                                 Knopfbilder::Knöpfe(Knopfbilder::Bereit), [this, i] { imgKnopf_MouseDown(i); });
         m_aussehen[n] = Knopfbilder::Bereit;
     }
-    LblAnlautGroß = Lautetikett(this, Platz(7560, 765, GroßBreite, 570), 26.25, Qt::AlignCenter);
-    LblAnlautKlein = Lautetikett(this, Platz(7860, 1305, KleinBreite, 570), 26.25, Qt::AlignCenter);
-    lblKind = Lautetikett(this, Platz(9870, 225, 2010, 330), 12, Qt::AlignCenter);
+    // 150 twips taller above and below than the names' lines, centred on
+    // them: the school faces' umlaut dots and tails need the room.
+    LblAnlautGroß = Lautetikett(this, Platz(7560, 615, GroßBreite, 870), 26.25, Qt::AlignCenter);
+    LblAnlautKlein = Lautetikett(this, Platz(7860, 1155, KleinBreite, 870), 26.25, Qt::AlignCenter);
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind = Lautetikett(this, Platz(9870, 195, 2010, 390), 12, Qt::AlignCenter);
     vMeter = Bild(this, Platz(10080, 585, 1635, 870), b.vMeter(0));
     imgHebel = Bild(this, Platz(9435, 3990, 1890, 2850), b.imgHebel(0));
     imgNeu = Bildknopf(this, Platz(10530, 3990, 765, 765), QPixmap(), [this] { imgNeu_MouseDown(); });

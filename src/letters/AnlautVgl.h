@@ -35,6 +35,8 @@ public:
     void Roboter_MouseDown();
     void imgNeu_MouseDown();
     void imgende_MouseDown();
+    // Shows a sound's two names on the labels that grow with them.
+    void namenZeigen(const QString& groß, const QString& klein);
 
     // No task when none could be drawn (a variant model without a key of
     // two pictures): the screen then shows empty places.
@@ -58,7 +60,6 @@ public:
 
 private:
     void knopfZeigen(int index, int aussehen);
-    void namenZeigen(const QString& groß, const QString& klein);
     void paarPrüfen();
     void lösen();
     QString partnerwort() const;

@@ -33,7 +33,9 @@ Bibu::Bibu(QWidget* eltern) : Bildschirm(eltern)
 
     Roboter = Bildknopf(this, Platz(1830, 15, 1860, 2340), b.Roboter(0), [this] { Roboter_MouseDown(); });
     vMeter = Bild(this, Platz(10080, 570, 1635, 870), b.vMeter(0));
-    lblKind = Lautetikett(this, Platz(9870, 210, 2010, 330), 12, Qt::AlignCenter);
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind = Lautetikett(this, Platz(9870, 180, 2010, 390), 12, Qt::AlignCenter);
     Speaker = Bildknopf(this, Platz(8160, 1200, 1125, 810), QPixmap(), [this] { speaker_MouseDown(); });
     Image1 = Bild(this, Platz(5640, 1005, 960, 960));
     Image1->setEigeneGröße(true);
@@ -80,15 +82,19 @@ void Bibu::NeueAufgabe()
     }
     BibuZustand& z = zustand();
     m_aufgabe = BibuaufgabeZiehen(z.zufall, z.vorigesZiel, z.pad.GiftschrankGesperrt);
-    const int ziel = m_aufgabe.ziel();
-    m_großform = Großform(ziel, m_schreibweise);
-    m_tastenNr = TasteVonLaut(ziel);
-    LblAnlautGroß->setText(m_großform);
-    WachsendZeigen(LblAnlautKlein, Kleinform(ziel));
+    FormenZeigen(m_aufgabe.ziel());
+    m_tastenNr = TasteVonLaut(m_aufgabe.ziel());
     Image1->setBild(Tastenbildladen(m_tastenNr, z.pad.varianteVon(m_tastenNr)));
     m_gelöst = false;
     m_versuche = 0;
     Versuchsanzeige(*vMeter, 0);
+}
+
+void Bibu::FormenZeigen(int laut)
+{
+    m_großform = Großform(laut, m_schreibweise);
+    LblAnlautGroß->setText(m_großform);
+    WachsendZeigen(LblAnlautKlein, Kleinform(laut));
 }
 
 bool Bibu::verbraucht(int index) const

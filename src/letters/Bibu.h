@@ -38,6 +38,8 @@ public:
     void Roboter_MouseDown();
     void imgNeu_MouseDown();
     void imgende_MouseDown();
+    // Shows the letter forms of `laut` in the child's letter case.
+    void FormenZeigen(int laut);
 
     const Bibuaufgabe& Aufgabe() const { return m_aufgabe; }
     int Versuche() const { return m_versuche; }

@@ -21,15 +21,17 @@ QPixmap knopf(int aussehen)
     p.setPen(QPen(rand, 1.5));
     p.setBrush(QColor(90, 90, 100));
     p.drawEllipse(QRectF(3, 14, 64, 23));
-    const std::array<QColor, 4> oben = {QColor(236, 214, 218), QColor(226, 60, 60), QColor(214, 40, 40),
+    // Ready stands out by shape and colour: a raised blue cap, never the
+    // red or green that tell wrong from right.
+    const std::array<QColor, 4> oben = {QColor(236, 214, 218), QColor(60, 120, 215), QColor(214, 40, 40),
                                         QColor(50, 170, 70)};
     if (aussehen == Bereit) {
-        // Raised: a red cap on a visible side wall, lit from above.
-        p.setBrush(QColor(150, 30, 30));
+        // Raised: the cap on a visible side wall, lit from above.
+        p.setBrush(QColor(30, 60, 130));
         p.drawRect(QRectF(9, 12, 52, 12));
         p.drawEllipse(QRectF(9, 14, 52, 18));
         QLinearGradient licht(0, 2, 0, 22);
-        licht.setColorAt(0, QColor(255, 150, 150));
+        licht.setColorAt(0, QColor(160, 200, 255));
         licht.setColorAt(1, oben[1]);
         p.setBrush(licht);
         p.drawEllipse(QRectF(9, 3, 52, 18));

@@ -64,7 +64,9 @@ Memory::Memory(QWidget* eltern) : Bildschirm(eltern)
                      Qt::AlignCenter);
     Label1->setWordWrap(true);
 
-    lblKind = Etikett(this, Platz(9870, 210, 1995, 330), Kind, Schrift(QStringLiteral("KorvoN"), 12), Qt::AlignCenter);
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind = Etikett(this, Platz(9870, 180, 1995, 390), Kind, Schrift(QStringLiteral("KorvoN"), 12), Qt::AlignCenter);
     imgHebel = Bild(this, Platz(9555, 4935, 1890, 2850), bilder::instanz().imgHebel(0));
     imgNeu = Bildknopf(this, Platz(10605, 4935, 900, 825), QPixmap(), [this] { imgNeu_MouseDown(); });
     imgEnde = Bildknopf(this, Platz(11250, 8010, 735, 990), bilder::instanz().imgTür(0),

@@ -36,7 +36,9 @@ Nachspuren0::Nachspuren0(QWidget* eltern) : Bildschirm(eltern)
                         Schrift(QStringLiteral("KorvoN"), 36), Qt::AlignCenter);
     lblWarten->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     lblWarten->hide();
-    lblKind = Etikett(this, Platz(9870, 210, 1965, 330), QString(), Schrift(QStringLiteral("KorvoN"), 12),
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind = Etikett(this, Platz(9870, 180, 1965, 390), QString(), Schrift(QStringLiteral("KorvoN"), 12),
                       Qt::AlignCenter);
     lblKind->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     imgende = Bildknopf(this, Platz(11250, 8010, 735, 990), bilder::instanz().imgTür(0), [this] { imgende_MouseDown(); });

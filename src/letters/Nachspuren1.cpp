@@ -46,7 +46,9 @@ Nachspuren1::Nachspuren1(QWidget* eltern) : Bildschirm(eltern)
     speaker = Bildknopf(this, Platz(1035, 2700, 945, 1095), QPixmap(), [this] { speaker_MouseDown(); });
     Roboter = Bildknopf(this, Platz(8730, 2385, 1860, 2340), bilder::instanz().Roboter(0), [this] { Roboter_MouseDown(); });
     pad = new Nachspurpad(this, maße(), [this](int i) { Taste_MouseDown(i); }, [this] { PadGroß_MouseDown(); });
-    lblKind = Etikett(this, Platz(9870, 225, 1965, 330), Kind, Schrift(QStringLiteral("KorvoN"), 12), Qt::AlignCenter);
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind = Etikett(this, Platz(9870, 195, 1965, 390), Kind, Schrift(QStringLiteral("KorvoN"), 12), Qt::AlignCenter);
     imgende = Bildknopf(this, Platz(11250, 8010, 735, 990), bilder::instanz().imgTür(0), [this] { imgende_MouseDown(); });
 }
 

@@ -63,7 +63,9 @@ Nachspuren2::Nachspuren2(QWidget* eltern) : Bildschirm(eltern)
     imgHebel = Bild(this, Platz(8460, 1950, 1890, 2850), bilder::instanz().imgHebel(0));
     imgNeu = Bildknopf(this, Platz(9540, 1950, 810, 735), QPixmap(), [this] { imgNeu_MouseDown(); });
     vMeter = Bild(this, Platz(10080, 555, 1635, 870), bilder::instanz().vMeter(0));
-    lblKind = Etikett(this, Platz(9900, 210, 1965, 330), Kind, Schrift(QStringLiteral("KorvoN"), 12), Qt::AlignCenter);
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind = Etikett(this, Platz(9900, 180, 1965, 390), Kind, Schrift(QStringLiteral("KorvoN"), 12), Qt::AlignCenter);
     imgende = Bildknopf(this, Platz(11250, 8010, 735, 990), bilder::instanz().imgTür(0), [this] { imgende_MouseDown(); });
 }
 

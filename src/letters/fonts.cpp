@@ -82,7 +82,9 @@ fonts::fonts(QWidget* eltern) : Bildschirm(eltern)
     imgNeu = Bildknopf(this, Platz(10845, 4560, 765, 795), QPixmap(), [] {});
     connect(imgNeu, &Bildfeld::Click, this, [this] { imgNeu_Click(); });
     vMeter = Bild(this, Platz(10035, 585, 1635, 870), bilder::instanz().vMeter(0));
-    lblKind = Etikett(this, Platz(9870, 210, 2010, 330), Kind, Schrift(QStringLiteral("Arial"), 12), Qt::AlignCenter);
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind = Etikett(this, Platz(9870, 180, 2010, 390), Kind, Schrift(QStringLiteral("Arial"), 12), Qt::AlignCenter);
     imgende = Bildknopf(this, Platz(11250, 8010, 735, 990), bilder::instanz().imgTür(0), [this] { imgende_MouseDown(); });
     PadGroß0 = Bildknopf(this, Platz(7845, 8250, 2880, 450), Schreibpadbilder::Großtaste(1),
                          [this] { PadGroß_MouseDown(); });

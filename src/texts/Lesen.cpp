@@ -79,7 +79,9 @@ Lesen::Lesen(QWidget* eltern) : Bildschirm(eltern)
     lblKind = new QLabel(this);
     lblKind->setTextFormat(Qt::PlainText);
     lblKind->setAlignment(Qt::AlignCenter);
-    lblKind->setGeometry(Platz(9870, 210, 1995, 330));
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind->setGeometry(Platz(9870, 180, 1995, 390));
     SchriftSetzen(lblKind, lblKind->font().family(), 12);
 
     cmdGliedern = new Bildfeld(this);

@@ -121,7 +121,9 @@ Mail::Mail(QWidget* eltern) : Bildschirm(eltern)
     lblKind = new QLabel(this);
     lblKind->setTextFormat(Qt::PlainText);
     lblKind->setAlignment(Qt::AlignCenter);
-    lblKind->setGeometry(Platz(9870, 210, 2010, 330));
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind->setGeometry(Platz(9870, 180, 2010, 390));
     Print = knopf(this, Platz(10065, 7590, 480, 480), Textbilder::Druckknopf());
     connect(Print, &Bildfeld::MouseDown, this, &Mail::Print_MouseDown);
     drucken = [](RichTextBox& box) { return box.Drucken(); };

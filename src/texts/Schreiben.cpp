@@ -72,7 +72,9 @@ Schreiben::Schreiben(QWidget* eltern) : Bildschirm(eltern)
     lblKind = new QLabel(this);
     lblKind->setTextFormat(Qt::PlainText);
     lblKind->setAlignment(Qt::AlignCenter);
-    lblKind->setGeometry(Platz(9870, 210, 2010, 330));
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind->setGeometry(Platz(9870, 180, 2010, 390));
     imgende = new Bildfeld(this);
     imgende->setGeometry(Platz(11265, 8010, 735, 990));
     connect(imgende, &Bildfeld::MouseDown, this, &Schreiben::imgende_MouseDown);

@@ -58,7 +58,8 @@ QPixmap Lesebot(bool augenAuf)
     p.setBrush(QColor(230, 120, 30));
     QPainterPath horn;
     horn.moveTo(w * 0.45, körper.top() + 4);
-    horn.lineTo(w * 0.5, h * 0.05);
+    // No higher than the eyes: on the mail screen the name plate lies just above.
+    horn.lineTo(w * 0.5, h * 0.08);
     horn.lineTo(w * 0.55, körper.top() + 4);
     horn.closeSubpath();
     p.drawPath(horn);

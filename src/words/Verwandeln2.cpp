@@ -101,7 +101,9 @@ Verwandeln2::Verwandeln2(QWidget* eltern)
     Label5 = Etikett(this, Platz(6225, 1260, 885, 585), QStringLiteral("0"), zahl, Qt::AlignCenter);
     Label7 = Etikett(this, Platz(6225, 2730, 870, 600), QStringLiteral("0"), zahl, Qt::AlignCenter);
     Label8 = Etikett(this, Platz(10335, 1635, 1125, 600), QString(), zahl, Qt::AlignCenter);
-    lblKind = Etikett(this, Platz(9885, 240, 2010, 330), Kind, Schrift(QStringLiteral("Arial"), 12), Qt::AlignCenter);
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind = Etikett(this, Platz(9885, 210, 2010, 390), Kind, Schrift(QStringLiteral("Arial"), 12), Qt::AlignCenter);
     imgEnde = Bildknopf(this, Platz(11265, 8010, 735, 990), m_bilder.türAuf, [this] { imgende_MouseDown(); });
 
     Kindeinstellungen einstellungen;

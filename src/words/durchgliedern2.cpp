@@ -112,7 +112,9 @@ durchgliedern2::durchgliedern2(QWidget* eltern) : Bildschirm(eltern)
     Speaker = Bildknopf(this, Platz(3915, 495, 1035, 855), QPixmap(), [this] { speaker_MouseDown(); });
     imgHebel = Bild(this, Platz(9390, 1305, 1890, 2850), b.imgHebel(0));
     imgNeu = Bildknopf(this, Platz(10440, 1260, 825, 780), QPixmap(), [this] { imgNeu_MouseDown(); });
-    lblKind = Etikett(this, Platz(9870, 210, 2010, 330), Kind, Schrift(QStringLiteral("KorvoN"), 12), Qt::AlignCenter);
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind = Etikett(this, Platz(9870, 180, 2010, 390), Kind, Schrift(QStringLiteral("KorvoN"), 12), Qt::AlignCenter);
     lblEingabe = Etikett(this, Platz(735, 840, 900, 1200), QString(), Schrift(QStringLiteral("KorvoN"), 48));
     lblEingabe->setStyleSheet(QStringLiteral("QLabel { color: rgb(255,0,0); background: transparent; }"));
 

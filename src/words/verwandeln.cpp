@@ -110,7 +110,9 @@ verwandeln::verwandeln(QWidget* eltern)
     lblLevel = Etikett(this, Platz(6660, 4710, 495, 375), QString(), Schrift(QStringLiteral("Arial"), 15.75),
                        Qt::AlignCenter);
     lblLevel->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,220,0); }"));
-    lblKind = Etikett(this, Platz(9870, 210, 2010, 330), Kind, Schrift(QStringLiteral("Arial"), 12), Qt::AlignCenter);
+    // Taller than the name's line around the same centre: the school
+    // faces' umlaut dots and tails need the room.
+    lblKind = Etikett(this, Platz(9870, 180, 2010, 390), Kind, Schrift(QStringLiteral("Arial"), 12), Qt::AlignCenter);
     imgEnde = Bildknopf(this, Platz(11235, 8010, 735, 990), m_bilder.türAuf, [this] { imgende_MouseDown(); });
 
     Kindeinstellungen einstellungen;

@@ -1,3 +1,4 @@
+#include "frame/Bildschirmkit.h"
 #include "frame/Globals.h"
 #include "letters/Fontsbrett.h"
 #include "support/Starterordner.h"
@@ -29,4 +30,23 @@ TEST_F(Fontsdaten, HintergrundUndAlleAnsagen)
         ASSERT_TRUE(datei) << ton.toStdString();
         EXPECT_TRUE(QFile::exists(*datei)) << ton.toStdString();
     }
+}
+
+// With capitals only the case key is hidden; the background leaves nothing
+// at its place that looks like an empty slot: around and under the key the
+// wall runs on as it does beside it.
+TEST_F(Fontsdaten, KeinLeererPlatzDerGroßtaste)
+{
+    const QImage bild = QImage(*Datei(QStringLiteral("Screens\\fonts.bmp"))).convertToFormat(QImage::Format_RGB32);
+    const QRect taste = Platz(7845, 8250, 2880, 450).adjusted(-8, -8, 8, 8);
+    int fremd = 0;
+    for (int y = taste.top(); y <= taste.bottom(); ++y) {
+        const QColor wand(bild.pixel(taste.left() - 4, y));
+        for (int x = taste.left(); x <= taste.right(); ++x) {
+            const QColor c(bild.pixel(x, y));
+            fremd += std::abs(c.red() - wand.red()) + std::abs(c.green() - wand.green()) +
+                         std::abs(c.blue() - wand.blue()) > 24;
+        }
+    }
+    EXPECT_EQ(fremd, 0);
 }

@@ -3,12 +3,22 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QStyle>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace kh {
 namespace {
 
 constexpr int Spielraum = 60;
+constexpr int Deckkraft = 48; // alpha from which a pixel counts as ink
+
+// Colour steps of at most this much, per channel, between neighbours keep
+// the ground even (a gradient is even, an outline is not); the ground may
+// drift at most `Drift` from where it starts.
+constexpr int Schritt = 10, Drift = 60;
 
 // The bounding box of the pixels drawn with some strength.
 QRect tinte(const QImage& bild)
@@ -16,19 +26,148 @@ QRect tinte(const QImage& bild)
     QRect box;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
-            if (qAlpha(bild.pixel(x, y)) > 48)
+            if (qAlpha(bild.pixel(x, y)) > Deckkraft)
                 box |= QRect(x, y, 1, 1);
     return box;
 }
 
+bool zuPrüfen(const QLabel& l) { return !l.text().isEmpty() && l.pixmap().isNull(); }
+
+QString name(const QLabel& l) { return l.objectName().isEmpty() ? l.text().left(30) : l.objectName(); }
+
+QString rechteck(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 QString beschreibung(const QLabel& l, const QRect& inhalt, const QRect& box)
 {
-    const QString name = l.objectName().isEmpty() ? l.text().left(30) : l.objectName();
-    return QStringLiteral("'%1' (%11) in %2: contents %3,%4 %5x%6, ink %7,%8 %9x%10")
-        .arg(name, l.window()->metaObject()->className())
-        .arg(inhalt.x()).arg(inhalt.y()).arg(inhalt.width()).arg(inhalt.height())
-        .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-        .arg(l.font().family());
+    return QStringLiteral("'%1' (%2) in %3: contents %4, ink %5")
+        .arg(name(l), l.font().family(), l.window()->metaObject()->className(), rechteck(inhalt), rechteck(box));
+}
+
+// Labels in layouts get their size when the layouts run.
+void auslegen(QWidget& fenster)
+{
+    for (QWidget* w : fenster.findChildren<QWidget*>())
+        if (w->layout())
+            w->layout()->activate();
+    if (fenster.layout())
+        fenster.layout()->activate();
+}
+
+// The label's text drawn into a copy grown on the sides away from the
+// anchor, so the text stays put; wrapped text keeps its width, or it would
+// wrap otherwise. `ursprung` is where the label's own top left lies.
+QImage tinteZeichnen(const QLabel& l, QPoint& ursprung)
+{
+    const Qt::Alignment lage = QStyle::visualAlignment(l.layoutDirection(), l.alignment());
+    int links = 0, rechts = 0;
+    if (!l.wordWrap()) {
+        links = lage & Qt::AlignLeft ? 0 : Spielraum;
+        rechts = lage & Qt::AlignRight ? 0 : Spielraum;
+    }
+    const int oben = lage & Qt::AlignTop ? 0 : Spielraum;
+    const int unten = lage & Qt::AlignBottom ? 0 : Spielraum;
+
+    const QRect inhalt = l.contentsRect();
+    QLabel probe;
+    probe.setAttribute(Qt::WA_DontShowOnScreen);
+    probe.setFont(l.font());
+    probe.setTextFormat(l.textFormat());
+    probe.setAlignment(l.alignment());
+    probe.setWordWrap(l.wordWrap());
+    probe.setIndent(l.indent());
+    probe.setMargin(l.margin());
+    probe.setContentsMargins(inhalt.left(), inhalt.top(), l.width() - inhalt.right() - 1,
+                             l.height() - inhalt.bottom() - 1);
+    probe.setText(l.text());
+    probe.resize(l.width() + links + rechts, l.height() + oben + unten);
+
+    QImage bild(probe.size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    probe.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+    ursprung = QPoint(links, oben);
+    return bild;
+}
+
+// The window as it draws itself, with only the controls `mit` lets in;
+// a control left out leaves out what lies on it, too.
+QImage fensterbild(QWidget& fenster, const std::function<bool(QWidget&)>& mit)
+{
+    QImage bild(fenster.size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    const std::function<void(QWidget&, QPoint, bool)> zeichnen = [&](QWidget& w, QPoint ort, bool wurzel) {
+        // Only a filled control has a ground of its own to draw.
+        w.render(&p, ort, QRegion(),
+                 wurzel || w.autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+        for (QObject* o : w.children()) {
+            auto* k = qobject_cast<QWidget*>(o);
+            if (k && !k->isHidden() && !k->isWindow() && mit(*k))
+                zeichnen(*k, ort + k->pos(), false);
+        }
+    };
+    zeichnen(fenster, QPoint(), true);
+    return bild;
+}
+
+bool gleich(QRgb a, QRgb b, int grenze)
+{
+    return std::abs(qRed(a) - qRed(b)) <= grenze && std::abs(qGreen(a) - qGreen(b)) <= grenze &&
+           std::abs(qBlue(a) - qBlue(b)) <= grenze;
+}
+
+// The even ground around `start`.
+struct Gebiet {
+    std::vector<char> drin;
+    int breite = 0;
+    QRect box;
+    bool offen = false; // reaches the window's edge
+
+    bool enthält(QPoint q) const
+    {
+        return box.contains(q) && drin[size_t(q.y() * breite + q.x())];
+    }
+};
+
+Gebiet fluten(const QImage& bild, QPoint start)
+{
+    Gebiet g;
+    g.breite = bild.width();
+    g.drin.assign(size_t(bild.width() * bild.height()), 0);
+    const QRgb anfang = bild.pixel(start);
+    std::vector<QPoint> offen{start};
+    g.drin[size_t(start.y() * g.breite + start.x())] = 1;
+    while (!offen.empty()) {
+        const QPoint q = offen.back();
+        offen.pop_back();
+        g.box |= QRect(q, QSize(1, 1));
+        g.offen |= q.x() == 0 || q.y() == 0 || q.x() == bild.width() - 1 || q.y() == bild.height() - 1;
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint n = q + d;
+            if (!bild.rect().contains(n) || g.drin[size_t(n.y() * g.breite + n.x())])
+                continue;
+            const QRgb farbe = bild.pixel(n);
+            if (gleich(farbe, bild.pixel(q), Schritt) && gleich(farbe, anfang, Drift)) {
+                g.drin[size_t(n.y() * g.breite + n.x())] = 1;
+                offen.push_back(n);
+            }
+        }
+    }
+    return g;
+}
+
+bool istRahmen(const Gebiet& g, QSize fenster)
+{
+    const qint64 fläche = qint64(g.box.width()) * g.box.height();
+    return !g.offen && fläche >= 64 && fläche * 8 <= qint64(fenster.width()) * fenster.height();
+}
+
+QString steuerelement(const QWidget& w, const QRect& platz)
+{
+    const QString n = w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
+    return QStringLiteral("%1 at %2").arg(n, rechteck(platz));
 }
 
 } // namespace
@@ -36,47 +175,82 @@ QString beschreibung(const QLabel& l, const QRect& inhalt, const QRect& box)
 QStringList AbgeschnitteneEtiketten(QWidget& fenster)
 {
     QStringList befund;
-    // Labels in layouts get their size when the layouts run.
-    for (QWidget* w : fenster.findChildren<QWidget*>())
-        if (w->layout())
-            w->layout()->activate();
-    if (fenster.layout())
-        fenster.layout()->activate();
+    auslegen(fenster);
     for (QLabel* l : fenster.findChildren<QLabel*>()) {
-        if (l->text().isEmpty() || !l->pixmap().isNull())
+        if (!zuPrüfen(*l))
             continue;
-        const Qt::Alignment lage = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
-        // Grow on the sides away from the anchor, so the text stays put;
-        // wrapped text keeps its width, or it would wrap otherwise.
-        int links = 0, rechts = 0, oben = 0, unten = 0;
-        if (!l->wordWrap()) {
-            links = lage & Qt::AlignLeft ? 0 : Spielraum;
-            rechts = lage & Qt::AlignRight ? 0 : Spielraum;
-        }
-        oben = lage & Qt::AlignTop ? 0 : Spielraum;
-        unten = lage & Qt::AlignBottom ? 0 : Spielraum;
-
+        QPoint ursprung;
+        const QRect box = tinte(tinteZeichnen(*l, ursprung));
         const QRect inhalt = l->contentsRect();
-        QLabel probe;
-        probe.setAttribute(Qt::WA_DontShowOnScreen);
-        probe.setFont(l->font());
-        probe.setTextFormat(l->textFormat());
-        probe.setAlignment(l->alignment());
-        probe.setWordWrap(l->wordWrap());
-        probe.setIndent(l->indent());
-        probe.setMargin(l->margin());
-        probe.setContentsMargins(inhalt.left(), inhalt.top(), l->width() - inhalt.right() - 1,
-                                 l->height() - inhalt.bottom() - 1);
-        probe.setText(l->text());
-        probe.resize(l->width() + links + rechts, l->height() + oben + unten);
+        if (!box.isEmpty() && !inhalt.translated(ursprung).contains(box))
+            befund << beschreibung(*l, inhalt, box.translated(-ursprung));
+    }
+    return befund;
+}
 
-        QImage bild(probe.size(), QImage::Format_ARGB32_Premultiplied);
-        bild.fill(Qt::transparent);
-        probe.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
-        const QRect box = tinte(bild);
-        const QRect erlaubt = inhalt.translated(links, oben);
-        if (!box.isEmpty() && !erlaubt.contains(box))
-            befund << beschreibung(*l, inhalt, box.translated(-links, -oben));
+QStringList EtikettenAusserRahmen(QWidget& fenster)
+{
+    QStringList befund;
+    auslegen(fenster);
+    const auto keinEtikett = [](QWidget& w) {
+        const auto* l = qobject_cast<QLabel*>(&w);
+        return !l || !zuPrüfen(*l);
+    };
+    const QImage grund = fensterbild(fenster, keinEtikett);
+    QStringList gemeldet;
+    for (QLabel* l : fenster.findChildren<QLabel*>()) {
+        if (!zuPrüfen(*l) || !l->isVisibleTo(&fenster))
+            continue;
+        const QPoint ort = l->mapTo(&fenster, QPoint());
+        const QPoint mitte = ort + l->contentsRect().center();
+        if (!fenster.rect().contains(mitte))
+            continue;
+        // The frame as the window and the label's panels draw it, before
+        // any other control lies on it.
+        const QImage unter = fensterbild(fenster, [l](QWidget& w) { return &w != l && w.isAncestorOf(l); });
+        const Gebiet rahmen = fluten(unter, mitte);
+        if (!istRahmen(rahmen, fenster.size()))
+            continue;
+        const auto bedeckt = [&](QPoint q) { return !gleich(grund.pixel(q), unter.pixel(q), Schritt); };
+
+        // A control lying wholly on the frame belongs there; one reaching
+        // in from outside covers it.
+        for (QWidget* w : fenster.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&fenster) || !keinEtikett(*w) || w->isAncestorOf(l))
+                continue;
+            const QRect platz(w->mapTo(&fenster, QPoint()), w->size());
+            if (!platz.intersects(rahmen.box) || rahmen.box.adjusted(-2, -2, 2, 2).contains(platz))
+                continue;
+            bool trifft = false;
+            const QRect schnitt = platz & rahmen.box;
+            for (int y = schnitt.top(); y <= schnitt.bottom() && !trifft; ++y)
+                for (int x = schnitt.left(); x <= schnitt.right() && !trifft; ++x)
+                    trifft = rahmen.enthält({x, y}) && bedeckt({x, y});
+            const QString meldung = QStringLiteral("%1 in %2 covers the frame %3 of '%4'")
+                                        .arg(steuerelement(*w, platz), fenster.metaObject()->className(),
+                                             rechteck(rahmen.box), name(*l));
+            if (trifft && !gemeldet.contains(meldung)) {
+                gemeldet << meldung;
+                befund << meldung;
+            }
+        }
+
+        // Every ink pixel of the text lies on the frame's free ground.
+        QPoint ursprung;
+        const QImage bild = tinteZeichnen(*l, ursprung);
+        QRect draussen;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                if (qAlpha(bild.pixel(x, y)) <= Deckkraft)
+                    continue;
+                const QPoint q = ort - ursprung + QPoint(x, y);
+                if (!fenster.rect().contains(q) || !rahmen.enthält(q) || bedeckt(q))
+                    draussen |= QRect(q, QSize(1, 1));
+            }
+        if (!draussen.isEmpty())
+            befund << QStringLiteral("'%1' (%2) in %3 leaves its frame %4: ink outside it at %5")
+                          .arg(name(*l), l->font().family(), fenster.metaObject()->className(),
+                               rechteck(rahmen.box), rechteck(draussen));
     }
     return befund;
 }

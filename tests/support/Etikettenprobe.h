@@ -2,7 +2,7 @@
 // Whether the labels of a window show their whole text: each label's text
 // is drawn, in the font the label really uses, into a copy of the label
 // grown away from where its text is anchored, and its ink must lie inside
-// the label's contents.
+// the label's contents and inside the frame the window draws for it.
 #include <QStringList>
 
 class QWidget;
@@ -12,5 +12,13 @@ namespace kh {
 // One line per label below `fenster` whose text is cut: its name or text,
 // its contents and where the ink went.
 QStringList AbgeschnitteneEtiketten(QWidget& fenster);
+
+// One line per label below `fenster` whose text leaves the frame drawn
+// around it, and per control that reaches into such a frame from outside.
+// A label's frame is the even ground its centre lies on when the window is
+// drawn without its labels (background picture, panels, other controls),
+// if that ground is closed and small: not touching the window's edge and
+// covering at most an eighth of the window. Labels on open ground have none.
+QStringList EtikettenAusserRahmen(QWidget& fenster);
 
 } // namespace kh

@@ -1,3 +1,4 @@
+#include "frame/Bildschirmkit.h"
 #include "frame/Globals.h"
 #include "frame/Wortlisten.h"
 #include "support/Klanganalyse.h"
@@ -5,8 +6,11 @@
 #include "words/Durchgliederung.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 using namespace kh;
 
@@ -37,6 +41,39 @@ TEST_F(Durchgliederungsdaten, AllesDaWasDieMaschineBraucht)
         const auto bild = Datei(QStringLiteral("bilder\\dg_%1.gif").arg(wort));
         EXPECT_TRUE(bild && !QImageReader(*bild).read().isNull()) << wort.toStdString();
     }
+}
+
+// Relative luminance as the contrast of text against its ground is measured.
+static double leuchtdichte(QRgb p)
+{
+    const auto kanal = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(p)) + 0.7152 * kanal(qGreen(p)) + 0.0722 * kanal(qBlue(p));
+}
+
+// The caption "Stufe" left of the level number stands out from the ground
+// it is printed on: its strongest ink has at least the contrast of
+// readable text.
+TEST_F(Durchgliederungsdaten, StufeIstLesbar)
+{
+    const QImage bild = QImage(*Datei(QStringLiteral("Screens\\durchgliedern.bmp"))).convertToFormat(QImage::Format_RGB32);
+    const QRect zahl = Platz(7620, 4590, 495, 375);
+    const QRect beschriftung(zahl.left() - 120, zahl.top(), 110, zahl.height());
+    std::map<QRgb, int> häufigkeit;
+    for (int y = beschriftung.top(); y <= beschriftung.bottom(); ++y)
+        for (int x = beschriftung.left(); x <= beschriftung.right(); ++x)
+            ++häufigkeit[bild.pixel(x, y)];
+    const QRgb grund = std::max_element(häufigkeit.begin(), häufigkeit.end(), [](auto& a, auto& b) {
+                           return a.second < b.second;
+                       })->first;
+    double kontrast = 1;
+    for (const auto& [farbe, n] : häufigkeit) {
+        const double a = leuchtdichte(farbe) + 0.05, b = leuchtdichte(grund) + 0.05;
+        kontrast = std::max(kontrast, std::max(a, b) / std::min(a, b));
+    }
+    EXPECT_GE(kontrast, 4.5) << "ground " << QColor(grund).name().toStdString();
 }
 
 namespace {

@@ -87,7 +87,8 @@ QImage maschine()
     f.setPixelSize(11);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(QColor(250, 250, 250));
+    // Dark on the word rail's pale ground, which the caption stands on.
+    p.setPen(QColor(30, 40, 70));
     p.drawText(QRectF(380, 306, 112, 24), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Stufe"));
 
     // The keyboard bench.

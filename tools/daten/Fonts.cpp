@@ -56,14 +56,11 @@ QImage fontsmaschine()
     // The name plate, the meter's bracket and the lever's plate.
     p.setBrush(QColor(250, 245, 225));
     p.setPen(QPen(QColor(50, 35, 90), 2));
-    p.drawRoundedRect(QRectF(654, 10, 142, 28), 6, 6);
+    // The plate leaves the name room for its accents and tails above the bracket.
+    p.drawRoundedRect(QRectF(654, 6, 142, 33), 6, 6);
     p.setBrush(QColor(90, 65, 150));
-    p.drawRoundedRect(QRectF(664, 36, 120, 66), 8, 8);
+    p.drawRoundedRect(QRectF(664, 40, 120, 62), 8, 8);
     p.drawRoundedRect(QRectF(646, 300, 140, 198), 12, 12);
-
-    // The case key's slot.
-    p.setBrush(QColor(60, 45, 100));
-    p.drawRoundedRect(QRectF(517, 545, 204, 40), 10, 10);
 
     Bild::titel(p, QRectF(16, 540, 480, 50), QStringLiteral("Buchstaben unterscheiden"), 28, QColor(255, 250, 225));
     return bild;

@@ -88,9 +88,9 @@ void hebelgehäuse(QPainter& p, QRectF hebel)
 }
 
 // A cream board with a wooden rim.
-void tafel(QPainter& p, QRectF r)
+void tafel(QPainter& p, QRectF r, qreal rand = 6)
 {
-    p.setPen(QPen(QColor(120, 80, 40), 6));
+    p.setPen(QPen(QColor(120, 80, 40), rand));
     p.setBrush(QColor(252, 248, 232));
     p.drawRoundedRect(r, 8, 8);
 }
@@ -130,7 +130,9 @@ QImage maschinenbild(const Maschine& m, const std::function<void(QPainter&)>& da
     p.setRenderHint(QPainter::Antialiasing);
     werkstatt(p);
     tafel(p, m.buchstabentafel);
-    tafel(p, m.namensschild);
+    // A thin rim leaves the name room for its accents and tails between
+    // the window's top and the meter.
+    tafel(p, m.namensschild, 3);
     for (const QRectF& s : m.sprecher)
         lautsprecherbox(p, s);
     konsole(p, m.sprecher, m.knöpfe);
@@ -143,7 +145,9 @@ QImage maschinenbild(const Maschine& m, const std::function<void(QPainter&)>& da
 
 QImage bibubild()
 {
-    const Maschine m{QRectF(318, 56, 182, 134), QRectF(652, 9, 142, 28), px(8130, 4170, 1890, 2850),
+    // The letter board reaches from the robot to the word's speaker: the
+    // small letter grows to the right, "sch" the widest.
+    const Maschine m{QRectF(310, 50, 228, 150), QRectF(652, 7, 142, 31), px(8130, 4170, 1890, 2850),
                      {px(1275, 3630, 705, 765), px(2745, 3630, 660, 780), px(5565, 3600, 675, 810),
                       px(7095, 3585, 705, 825)},
                      knopfplätze({{1680, 7560}, {3195, 7545}, {4770, 7560}, {6315, 7545}})};
@@ -153,7 +157,8 @@ QImage bibubild()
 
 QImage anlautvglbild()
 {
-    const Maschine m{QRectF(486, 40, 100, 92), QRectF(652, 10, 142, 28), px(9435, 3990, 1890, 2850),
+    // The names grow to the right, up to the lever.
+    const Maschine m{QRectF(480, 34, 136, 104), QRectF(652, 8, 142, 31), px(9435, 3990, 1890, 2850),
                      {px(1560, 2520, 600, 675), px(3480, 2400, 675, 810), px(6120, 2460, 690, 765),
                       px(8160, 2445, 645, 735)},
                      knopfplätze({{1485, 7515}, {3525, 7500}, {5565, 7500}, {7515, 7485}})};

@@ -53,14 +53,15 @@ QImage memorytisch()
     // The score board: one row for the bird, one for the frog.
     p.setPen(QPen(QColor(50, 40, 30), 3));
     p.setBrush(QColor(250, 240, 210));
-    p.drawRoundedRect(QRectF(640, 48, 150, 220), 12, 12);
+    // Each row holds its player and the score below, whole in every digit.
+    p.drawRoundedRect(QRectF(640, 48, 150, 244), 12, 12);
     p.setPen(QPen(QColor(180, 160, 120), 2));
-    p.drawLine(QPointF(650, 160), QPointF(780, 160));
+    p.drawLine(QPointF(650, 178), QPointF(780, 178));
 
-    // The name plate.
+    // The name plate, with room for the name's accents and tails.
     p.setPen(QPen(QColor(50, 40, 30), 2));
     p.setBrush(QColor(250, 240, 210));
-    p.drawRoundedRect(QRectF(652, 10, 144, 30), 6, 6);
+    p.drawRoundedRect(QRectF(652, 7, 144, 33), 6, 6);
 
     // The lever's housing, its label beside the knob.
     p.setPen(QPen(QColor(40, 40, 50), 3));

@@ -64,7 +64,8 @@ QImage mails()
     p.setPen(QPen(QColor(20, 50, 100), 3));
     p.setBrush(QColor(235, 235, 245));
     p.drawRoundedRect(QRectF(10, 340, 722, 100), 10, 10); // shelf of the envelopes
-    Bild::schild(p, QRectF(652, 8, 142, 34), QString(), QColor(255, 248, 220), Qt::black);
+    // The name plate ends above the read-aloud robot's eyes.
+    Bild::schild(p, QRectF(652, 4, 142, 34), QString(), QColor(255, 248, 220), Qt::black);
     Bild::titel(p, QRectF(300, 455, 330, 60), QStringLiteral("Post"), 30, QColor(255, 240, 120), Qt::AlignCenter);
     return bild;
 }
