@@ -7,16 +7,22 @@
 #include "pad/Schreibpadbilder.h"
 #include "pad/Tastenblitz.h"
 #include "pad/Tasten.h"
+#include "platform/Twips.h"
 #include "texts/Schulschrift.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace kh {
 namespace {
 
-// A caption stands in the gap above its key, tall enough for the school
-// fonts' ascenders and descenders.
+// The captions of the first row stand in a band this high above it; the
+// others in the gap between their row and the one above.
 constexpr int Beschriftungshöhe = 390;
+constexpr double Beschriftungsgröße = 14.25;
 
 // The short-vowel keys ak, ek, ik, ok, uk: their vowel's caption spans both.
 bool kurzvokal(int tastenNr) { return istKurzvokaltaste(tastenNr - 1); }
@@ -47,14 +53,20 @@ Nachspurpad::Nachspurpad(QWidget* fenster, const Nachspurpadmaße& maße, std::f
     }
     for (int k = 1; k <= Tastenzahl; ++k) {
         const QPoint ort = maße.tastenorte[size_t(k)];
-        QRect platz(ort.x(), ort.y() - Beschriftungshöhe, g, Beschriftungshöhe);
-        auto* l = Etikett(fenster, QRect(), QString(), Schrift(QStringLiteral("KorvoN"), 14.25), Qt::AlignCenter);
+        // The row above: the nearest key top above this one.
+        int oben = ort.y() - Beschriftungshöhe;
+        for (const QPoint& o : maße.tastenorte)
+            if (o.y() < ort.y() && o.y() + g > oben && o != QPoint())
+                oben = o.y() + g;
+        QRect streifen(ort.x(), oben, g, ort.y() - oben);
+        if (k > 1 && kurzvokal(k - 1))
+            streifen.setLeft(maße.tastenorte[size_t(k - 1)].x());
+        auto* l = Etikett(fenster, QRect(), QString(), Schrift(QStringLiteral("KorvoN"), Beschriftungsgröße),
+                          Qt::AlignCenter);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setVisible(!NachspurtasteVerborgen(k) && !kurzvokal(k));
         Lbl.append(l);
-        if (k > 1 && kurzvokal(k - 1))
-            platz.setLeft(maße.tastenorte[size_t(k - 1)].x());
-        l->setGeometry(Platz(platz));
+        m_streifen.append(Platz(streifen));
     }
     alleSchwarz();
 
@@ -66,7 +78,58 @@ Nachspurpad::Nachspurpad(QWidget* fenster, const Nachspurpadmaße& maße, std::f
     lblGiftschrank->setPalette(blau);
 
     PadGroß0 = Bildknopf(fenster, Platz(maße.großtaste), QPixmap(), std::move(großGedrückt));
+    BeschriftungenSetzen();
     großZeigen(Großstellung::Klein);
+}
+
+void Nachspurpad::BeschriftungenSetzen()
+{
+    // The ink of the captions of each case state, from the baseline, and
+    // one font size for all states with which each state's ink fits the
+    // narrowest gap: no dot of an umlaut or tail of a g on the keys above
+    // or below. A font too tall for the gaps gets smaller.
+    QFont schrift = Lbl[0]->font();
+    schrift.setPixelSize(punktInPixel(Beschriftungsgröße));
+    int lücke = INT_MAX;
+    for (const QRect& s : m_streifen)
+        lücke = std::min(lücke, s.height());
+    for (; schrift.pixelSize() > 6; schrift.setPixelSize(schrift.pixelSize() - 1)) {
+        const QFontMetricsF maß(schrift);
+        qreal höchste = 0;
+        for (Großstellung g : {Großstellung::Klein, Großstellung::Groß, Großstellung::NurGroß}) {
+            Tinte& t = m_tinte[size_t(g)];
+            t = {};
+            for (int k = 1; k <= Tastenzahl; ++k) {
+                if (NachspurtasteVerborgen(k) || kurzvokal(k))
+                    continue;
+                const QRectF box = maß.tightBoundingRect(Nachspurbeschriftung(k, g));
+                t.oben = std::min(t.oben, box.top());
+                t.unten = std::max(t.unten, box.bottom());
+            }
+            höchste = std::max(höchste, std::ceil(t.unten) - std::floor(t.oben));
+        }
+        // A pixel clear above and below for the antialiased edges.
+        if (höchste + 2 <= lücke)
+            break;
+    }
+    for (QLabel* l : Lbl)
+        l->setFont(schrift);
+}
+
+void Nachspurpad::BeschriftungenSetzen(Großstellung g)
+{
+    // The label's line is centred on the baseline with room above and below
+    // for umlaut dots and tails that reach beyond what the font declares.
+    const Tinte& t = m_tinte[size_t(g)];
+    const QFontMetrics maß(Lbl[0]->font());
+    const int rand =
+        std::max({0, -int(std::floor(t.oben)) - maß.ascent(), int(std::ceil(t.unten)) - maß.descent()}) + 2;
+    for (int i = 0; i < Lbl.size(); ++i) {
+        const QRect& s = m_streifen[i];
+        const qreal frei = s.height() - (t.unten - t.oben);
+        const int grundlinie = s.top() + int(std::lround(frei / 2 - t.oben));
+        Lbl[i]->setGeometry(s.left(), grundlinie - maß.ascent() - rand, s.width(), maß.height() + 2 * rand);
+    }
 }
 
 Filmordner Nachspurpad::Einrichten(QLabel* lblKind)
@@ -79,6 +142,7 @@ Filmordner Nachspurpad::Einrichten(QLabel* lblKind)
             SchriftSetzen(l, schrift);
         SchriftSetzen(lblKind, schrift);
     }
+    BeschriftungenSetzen();
     großZeigen(einstellungen.Lesen(Kindeinstellungen::Schreibweise) == 2 ? Großstellung::NurGroß : Großstellung::Klein);
     return Filmordner::lesen();
 }
@@ -109,6 +173,7 @@ void Nachspurpad::großZeigen(Großstellung g)
     PadGroß0->setVisible(g != Großstellung::NurGroß);
     for (int k = 1; k <= Tastenzahl; ++k)
         Lbl[k - 1]->setText(Nachspurbeschriftung(k, g));
+    BeschriftungenSetzen(g);
 }
 
 void Nachspurpad::TasteAufblitzen(int index)
