@@ -7,6 +7,7 @@
 #include "frame/Kinderdateien.h"
 #include "frame/Kontonamen.h"
 #include "frame/Tonausgabe.h"
+#include "frame/Zeiger.h"
 #include "frame/bilder.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
@@ -17,12 +18,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace kh {
 namespace {
 
 constexpr int Geschichtenzahl = 10;
+constexpr double Namengröße = 15; // as on the main screen's lists
 
 // Number records 1..17 of a child's settings, read without creating the
 // file: the gallery writes nothing, also not for a classmate whose file is
@@ -52,8 +56,13 @@ Lesen::Lesen(QWidget* eltern) : Bildschirm(eltern)
     m_lesebotZu = Textbilder::Lesebot(false);
 
     // Acts on the row picked however it was picked, keys included.
-    FileKind = Auswahlliste(this, Platz(9990, 2310, 1785, 4980), font(), [this](int) { FileKind_Click(); });
-    FileKind->setStyleSheet(QStringLiteral("QListWidget { background: rgb(224,224,224); color: rgb(128,0,0); }"));
+    // Names as large as on the main screen's lists, rows as easy to hit.
+    FileKind = Auswahlliste(this, Platz(9990, 2310, 1785, 4980), Schrift(QStringLiteral("Arial"), Namengröße, true),
+                            [this](int) { FileKind_Click(); });
+    FileKind->setCursor(Handzeiger());
+    FileKind->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FileKind->setStyleSheet(QStringLiteral("QListWidget { background: rgb(224,224,224); color: rgb(128,0,0); }"
+                                           "QListWidget::item { padding: 4px 2px; }"));
     for (const QString& kind : Kinderliste(Klasse))
         FileKind->addItem(kind + QStringLiteral("._"));
 
@@ -116,6 +125,7 @@ void Lesen::Form_Activate()
         SchriftSetzen(lblKind, schrift, 0);
         SchriftSetzen(FileKind, schrift, 0);
     }
+    NamenEinpassen();
     EigenesKind = Kind;
     if (FileKind->count() > 0) {
         // The first classmate again, also when that row is picked already.
@@ -125,6 +135,23 @@ void Lesen::Form_Activate()
         }
         FileKind_Click();
     }
+}
+
+void Lesen::NamenEinpassen()
+{
+    // As large as the main screen's names, smaller only as far as the
+    // longest name needs to stay whole in the narrow list.
+    QFont f = FileKind->font();
+    const int breite = FileKind->contentsRect().width() - FileKind->verticalScrollBar()->sizeHint().width() - 6;
+    for (f.setPixelSize(punktInPixel(Namengröße)); f.pixelSize() > punktInPixel(8.25); f.setPixelSize(f.pixelSize() - 1)) {
+        const QFontMetrics maß(f);
+        int längste = 0;
+        for (int i = 0; i < FileKind->count(); ++i)
+            längste = std::max(längste, maß.horizontalAdvance(FileKind->item(i)->text()));
+        if (längste <= breite)
+            break;
+    }
+    FileKind->setFont(f);
 }
 
 QString Lesen::geschichtenpfad(int k) const

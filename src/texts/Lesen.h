@@ -47,6 +47,8 @@ protected:
 
 private:
     QString geschichtenpfad(int k) const;
+    // The names' font size: the longest name stays whole.
+    void NamenEinpassen();
 
     QPixmap m_lesebotAuf, m_lesebotZu;
 };

@@ -1,6 +1,8 @@
 #include "texts/Lesen.h"
 
 #include "frame/Bildfeld.h"
+#include "frame/Globals.h"
+#include "frame/Haupt.h"
 #include "frame/Kinderdateien.h"
 #include "frame/Tonausgabe.h"
 #include "platform/RichTextBox.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 
 using namespace kh;
 
@@ -214,3 +217,43 @@ TEST_F(LesenTest, FehlenderOrdnerZeigtNichts)
 }
 
 } // namespace
+
+// The classmates' names read as large as the names on the main screen, in
+// each school font, on rows at least as tall; a name too long for the
+// narrow list makes the names smaller, never cut.
+TEST_F(LesenTest, NamenSoGroßWieAufDemHauptbildschirm)
+{
+    Hauptmodus = 0;
+    const QPointer<Haupt> haupt = new Haupt;
+    haupt->Form_Activate();
+    ASSERT_GT(haupt->List1->count(), 0);
+    const int höhe = haupt->List1->sizeHintForRow(0);
+    const int größe = haupt->List1->font().pixelSize();
+    delete haupt;
+    const auto prüfen = [&](bool ganzGroß) {
+        for (int schrift = 1; schrift <= 3; ++schrift) {
+            SCOPED_TRACE(schrift);
+            satz("Cem", 14, schrift);
+            öffnen();
+            s->show();
+            QApplication::processEvents();
+            if (ganzGroß) {
+                EXPECT_GE(s->FileKind->font().pixelSize(), größe);
+            } else {
+                EXPECT_GE(s->FileKind->font().pixelSize(), größe * 2 / 3);
+            }
+            const QFontMetrics maß(s->FileKind->font());
+            for (int i = 0; i < s->FileKind->count(); ++i) {
+                const QListWidgetItem* zeile = s->FileKind->item(i);
+                EXPECT_GE(s->FileKind->visualItemRect(zeile).height(), ganzGroß ? höhe : 0);
+                EXPECT_LE(maß.horizontalAdvance(zeile->text()), s->FileKind->viewport()->width())
+                    << zeile->text().toStdString();
+            }
+            EXPECT_FALSE(s->FileKind->horizontalScrollBar()->isVisible());
+            delete s;
+        }
+    };
+    prüfen(true);
+    Postfach::KlassenUndKinder(daten, {{"1a", "Annabelle"}});
+    prüfen(false);
+}
