@@ -186,6 +186,101 @@ void euter(QPainter& p)
         p.drawRoundedRect(QRect(x - 6, 96, 12, 32), 6, 6);
 }
 
+void esel(QPainter& p)
+{
+    // A grey donkey standing in side view: long upright ears, a light
+    // muzzle and belly, a short dark mane and a thin tail with a tuft, so it
+    // is not taken for a horse even on a small key.
+    const QColor fell(0x9a, 0x94, 0x8f), schatten(0x7a, 0x73, 0x6e), hell(0xee, 0xea, 0xe4),
+        dunkel(0x4a, 0x40, 0x3a);
+    const QPen linie = umriss(5);
+
+    p.setPen(QPen(dunkel, 5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath schwanz;
+    schwanz.moveTo(30, 96);
+    schwanz.cubicTo(16, 108, 12, 128, 14, 146);
+    p.drawPath(schwanz);
+    p.setPen(linie);
+    p.setBrush(dunkel);
+    p.drawEllipse(QRectF(7, 140, 14, 24)); // tuft
+
+    p.setBrush(schatten); // far legs
+    for (int x : {50, 120})
+        p.drawRoundedRect(QRectF(x, 116, 14, 64), 5, 5);
+    p.setBrush(fell);
+    QPainterPath hals;
+    hals.moveTo(100, 100);
+    hals.lineTo(128, 40);
+    hals.lineTo(156, 46);
+    hals.lineTo(150, 122);
+    hals.closeSubpath();
+    p.drawPath(hals);
+    QPainterPath rumpf;
+    rumpf.addEllipse(QRectF(20, 78, 132, 64));
+    p.drawPath(rumpf);
+    p.save();
+    p.setClipPath(rumpf);
+    p.setPen(Qt::NoPen);
+    p.setBrush(hell);
+    p.drawEllipse(QRectF(36, 122, 104, 40)); // light belly
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rumpf);
+    p.setBrush(fell);
+    for (int x : {34, 104}) // near legs
+        p.drawRoundedRect(QRectF(x, 118, 16, 66), 5, 5);
+    p.setBrush(dunkel);
+    for (int x : {50, 120})
+        p.drawRect(QRectF(x, 172, 14, 8));
+    for (int x : {34, 104})
+        p.drawRect(QRectF(x, 176, 16, 8)); // hooves
+
+    QPolygonF mähne; // short bristles standing up along the top of the neck
+    const QPointF oben(132, 38), unten(106, 90), aussen(-0.88, -0.47);
+    for (int i = 0; i <= 8; ++i)
+        mähne << oben + (unten - oben) * (i / 8.0) + aussen * (i % 2 ? 11 : 2);
+    mähne << unten - aussen * 4 << oben - aussen * 4;
+    p.drawPolygon(mähne);
+
+    p.save();
+    p.translate(140, 44);
+    p.rotate(-18);
+    p.setBrush(schatten);
+    p.drawEllipse(QRectF(4, -44, 13, 48)); // far ear
+    p.rotate(-12);
+    p.setBrush(fell);
+    p.drawEllipse(QRectF(-8, -46, 14, 50)); // near ear
+    p.setPen(Qt::NoPen);
+    p.setBrush(dunkel);
+    p.drawChord(QRectF(-8, -46, 14, 50), 50 * 16, 80 * 16); // dark tip
+    p.restore();
+
+    p.save();
+    p.translate(136, 50);
+    p.rotate(52);
+    QPainterPath kopf;
+    kopf.addRoundedRect(QRectF(-8, -18, 66, 36), 17, 17);
+    p.setBrush(fell);
+    p.drawPath(kopf);
+    p.save();
+    p.setClipPath(kopf);
+    p.setPen(Qt::NoPen);
+    p.setBrush(hell);
+    p.drawEllipse(QRectF(36, -26, 34, 52)); // muzzle
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(kopf);
+    p.setPen(Qt::NoPen);
+    p.setBrush(dunkel);
+    p.drawEllipse(QPointF(50, 7), 2.5, 3);    // nostril
+    p.drawEllipse(QPointF(10, -7), 4.5, 4.5); // eye
+    p.restore();
+}
+
+// The donkey is both a key picture and a word picture.
+const Wortzeichnungen tiere{{"Esel", esel}};
+
 } // namespace
 
 const std::map<QString, Maler>& Padtiere()
@@ -194,6 +289,7 @@ const std::map<QString, Maler>& Padtiere()
         {QStringLiteral("Yeti"), yeti},       {QStringLiteral("Yak"), yak},
         {QStringLiteral("Quietscheente"), quietscheente}, {QStringLiteral("Orca"), orca},
         {QStringLiteral("Chamäleon"), chamäleon}, {QStringLiteral("Euter"), euter},
+        {QStringLiteral("Esel"), esel},
     };
     return maler;
 }
