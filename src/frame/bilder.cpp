@@ -17,9 +17,11 @@ namespace {
 // memory game speaks a card's word from picture-variant folder 1, so each
 // shows that folder's word: Ameise, Ball, Clown, Dose, Esel, Fisch, Giraffe,
 // Haus, Igel, Jacke, Katze, Löwe, Maus, Nase, Oma, Pinguin, Qualle, Rakete,
-// Sonne, Tomate, Uhr, Vogel, Wal, Zebra.
+// Sonne, Tomate, Uhr, Vogel, Wal, Zebra. An entry ending in ".svg" names
+// one of the program's own pictures instead of an emoji: the emoji donkey
+// bucks with its legs in the air and is not recognised at card size.
 const char* const Anlautbilder[24] = {
-    "🐜", "🏀", "🤡", "🥫", "🫏", "🐟", "🦒", "🏠", "🦔", "🧥", "🐱", "🦁",
+    "🐜", "🏀", "🤡", "🥫", "esel.svg", "🐟", "🦒", "🏠", "🦔", "🧥", "🐱", "🦁",
     "🐭", "👃", "👵", "🐧", "🪼", "🚀", "☀️", "🍅", "⌚", "🐦", "🐳", "🦓",
 };
 
@@ -140,13 +142,16 @@ QPixmap buchstabenkarte(QChar buchstabe, int nummer)
     return bild;
 }
 
-QPixmap bildkarte(const QString& zeichen)
+QPixmap bildkarte(const QString& motiv)
 {
     const int s = twips(750);
     QPixmap bild = Bildmaler::leer(s, s);
     QPainter p(&bild);
     Bildmaler::karte(p, QSizeF(s, s), QColor(0xff, 0xfd, 0xf3), 1.5, 6);
-    Bildmaler::emoji(p, QRectF(5, 5, s - 10, s - 10), zeichen);
+    if (motiv.endsWith(QLatin1String(".svg")))
+        p.drawPixmap(5, 5, Bildmaler::svg(QStringLiteral(":/bilder/") + motiv, s - 10, s - 10));
+    else
+        Bildmaler::emoji(p, QRectF(5, 5, s - 10, s - 10), motiv);
     return bild;
 }
 

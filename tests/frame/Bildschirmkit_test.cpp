@@ -145,3 +145,17 @@ TEST(bilder, TürIstRingsumGerahmt)
         }
     }
 }
+
+TEST(bilder, EselkarteZeigtGrauenEsel)
+{
+    // The E card is the program's own standing grey donkey; a resource that
+    // failed to load would leave only the bare card.
+    const QImage karte = bilder::instanz().Image2(29).toImage();
+    int fell = 0;
+    for (int y = 0; y < karte.height(); ++y)
+        for (int x = 0; x < karte.width(); ++x) {
+            const QColor c = karte.pixelColor(x, y);
+            fell += std::abs(c.red() - 0x9a) + std::abs(c.green() - 0x94) + std::abs(c.blue() - 0x8f) < 30;
+        }
+    EXPECT_GT(fell, karte.width() * karte.height() / 8);
+}
