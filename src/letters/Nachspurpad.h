@@ -2,6 +2,7 @@
 #include "letters/Nachspurfilm.h"
 #include "pad/PadLaden.h"
 #include "pad/Schreibpadtexte.h"
+#include "pad/Tastenbeschriftung.h"
 
 #include <QColor>
 #include <QList>
@@ -83,16 +84,10 @@ public:
 private:
     void PadLaden();
     void großZeigen(Großstellung g);
-    // Font size of the captions, and their place in case state g, so their
-    // ink stays between the key rows.
-    void BeschriftungenSetzen();
-    void BeschriftungenSetzen(Großstellung g);
+    // The captions' font size from what they read in every case state.
+    void BeschriftungenEinpassen();
 
-    QList<QRect> m_streifen;  // per caption: the gap above its key, in pixels
-    struct Tinte {
-        qreal oben = 0, unten = 0; // from the baseline, in pixels
-    };
-    std::array<Tinte, 3> m_tinte;  // per case state
+    Tastenbeschriftung m_beschriftung;
     Padstand m_pad;
     Großstellung m_groß = Großstellung::Klein;
     QPixmap m_merkbild;

@@ -37,22 +37,20 @@ constexpr Tastenort Tastenorte[] = {
     {27, 8310, 6975}, {15, 9060, 6975}, {34, 3870, 8055}, {35, 4635, 8055}, {36, 5355, 8055},
 };
 
-// The captions over the keys: letter, left, top, width, height in twips.
+// The captions: letter and the key it stands over (a vowel's spans its
+// short-vowel key on the left too).
 struct Beschriftungsort {
     const char* buchstabe;
-    int links, oben, breite, höhe;
+    int taste;
 };
 constexpr Beschriftungsort Beschriftungen[] = {
-    {"W", 855, 5580, 750, 315},   {"E", 1665, 5580, 1425, 315}, {"R", 3105, 5580, 750, 315},
-    {"T", 3825, 5580, 750, 315},  {"Z", 4590, 5580, 750, 315},  {"U", 5355, 5580, 1485, 315},
-    {"I", 6795, 5580, 1485, 315}, {"O", 8280, 5580, 1485, 315}, {"P", 9765, 5580, 750, 315},
-    {"A", 135, 6705, 1485, 270},  {"S", 1620, 6705, 750, 270},  {"D", 2340, 6705, 750, 270},
-    {"F", 3105, 6705, 750, 270},  {"G", 3825, 6705, 750, 270},  {"H", 4590, 6705, 750, 270},
-    {"J", 5310, 6705, 750, 270},  {"K", 6030, 6705, 750, 270},  {"L", 6795, 6705, 750, 270},
-    {"Ö", 7560, 6705, 750, 270},  {"Ä", 8280, 6705, 750, 270},  {"Ü", 9000, 6705, 750, 270},
-    {"B", 3870, 7740, 750, 315},  {"N", 4635, 7740, 750, 315},  {"M", 5355, 7740, 750, 315},
+    {"W", 2},  {"E", 4},  {"R", 5},  {"T", 6},  {"Z", 7},  {"U", 9},  {"I", 11}, {"O", 13},
+    {"P", 14}, {"A", 17}, {"S", 18}, {"D", 19}, {"F", 20}, {"G", 21}, {"H", 22}, {"J", 23},
+    {"K", 24}, {"L", 25}, {"Ö", 26}, {"Ä", 27}, {"Ü", 15}, {"B", 34}, {"N", 35}, {"M", 36},
 };
-constexpr int PBeschriftung = 8; // the caption of key p tells the captions' case
+constexpr int Tastengröße = 750;
+constexpr double Beschriftungsgröße = 14.25;
+enum Beschriftungsfall { Großbuchstaben, Kleinbuchstaben }; // the captions' case states
 
 constexpr int BoxOben = 3855, BoxLinks = 1275, BoxHöhe = 825;
 
@@ -130,17 +128,22 @@ durchgliedern2::durchgliedern2(QWidget* eltern) : Bildschirm(eltern)
     for (int i = 1; i <= 10; ++i)
         Lampe[size_t(i)] = Bild(this, Platz(1230 + 600 * (i - 1), 5235, 150, 150), m_lampeInaktiv);
 
-    for (const Tastenort& o : Tastenorte)
-        Taste[size_t(o.nr - 1)] = Bildknopf(this, Platz(o.links, o.oben, 750, 750), QPixmap(),
+    std::array<QPoint, 43> orte{};
+    for (const Tastenort& o : Tastenorte) {
+        orte[size_t(o.nr)] = QPoint(o.links, o.oben);
+        Taste[size_t(o.nr - 1)] = Bildknopf(this, Platz(o.links, o.oben, Tastengröße, Tastengröße), QPixmap(),
                                             [this, i = o.nr - 1] { Taste_MouseDown(i); });
-    // Over the keys' top edge, so a small letter's descender is not cut off.
+    }
     for (const Beschriftungsort& o : Beschriftungen) {
-        QLabel* l = Etikett(this, Platz(o.links, o.oben, o.breite, o.höhe + 90), QString::fromUtf8(o.buchstabe),
-                            Schrift(QStringLiteral("KorvoN"), 14.25), Qt::AlignHCenter | Qt::AlignTop);
+        QLabel* l = Etikett(this, QRect(), QString::fromUtf8(o.buchstabe),
+                            Schrift(QStringLiteral("KorvoN"), Beschriftungsgröße), Qt::AlignCenter);
         l->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         Lbl << l;
+        m_beschriftung.hinzufügen(l, Platz(Beschriftungsstreifen(orte, Tastengröße, o.taste)));
     }
+    BeschriftungenEinpassen();
+    Beschriftung(false);
 
     lblGiftschrank = new QWidget(this);
     lblGiftschrank->setGeometry(Platz(165, 7740, 3660, 1095));
@@ -184,6 +187,7 @@ void durchgliedern2::Form_Activate()
         for (QWidget* w : beschriftet)
             SchriftSetzen(w, schrift);
     }
+    BeschriftungenEinpassen();
     m_endung = Listenendung(einstellungen.Lesen(Kindeinstellungen::Schreibweise));
     repaint();
     NeueAufgabe();
@@ -191,8 +195,7 @@ void durchgliedern2::Form_Activate()
 
 void durchgliedern2::NeueAufgabe()
 {
-    if (Lbl[PBeschriftung]->text() != Lbl[PBeschriftung]->text().toUpper())
-        Beschriftung(false);
+    Beschriftung(false);
     Timer1->start();
     m_stelle = 1;
     for (int i = 1; i <= 10; ++i)
@@ -226,6 +229,20 @@ void durchgliedern2::Beschriftung(bool klein)
 {
     for (QLabel* l : Lbl)
         l->setText(klein ? l->text().toLower() : l->text().toUpper());
+    m_beschriftung.Setzen(klein ? Kleinbuchstaben : Großbuchstaben);
+}
+
+// One font size for capitals and small letters: the captions change case
+// within a word.
+void durchgliedern2::BeschriftungenEinpassen()
+{
+    QList<QStringList> zustände(2);
+    for (const Beschriftungsort& o : Beschriftungen) {
+        const QString buchstabe = QString::fromUtf8(o.buchstabe);
+        zustände[Großbuchstaben] << buchstabe;
+        zustände[Kleinbuchstaben] << buchstabe.toLower();
+    }
+    m_beschriftung.Einpassen(Beschriftungsgröße, zustände);
 }
 
 void durchgliedern2::LampenZeigen(int an)

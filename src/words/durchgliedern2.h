@@ -1,5 +1,6 @@
 #pragma once
 #include "pad/PadLaden.h"
+#include "pad/Tastenbeschriftung.h"
 #include "platform/Bildschirm.h"
 #include "words/Durchgliederung.h"
 
@@ -62,10 +63,13 @@ private:
     void Boxenfluss();
     void BoxZeigen(int i, const QString& text, const QColor& schrift);
     void LampenZeigen(int an);
+    // The captions in small letters or capitals, placed between the key rows.
     void Beschriftung(bool klein);
+    void BeschriftungenEinpassen();
     QString Wortaufnahme(int n) const;
     void TastenFreigeben(bool frei);
 
+    Tastenbeschriftung m_beschriftung;
     Padstand m_pad;
     Durchgliederung::Lernstand m_stand;
     QString m_endung = QStringLiteral("dg1");

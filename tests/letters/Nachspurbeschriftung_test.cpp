@@ -9,27 +9,12 @@
 #include "support/Bildschirmtest.h"
 #include "support/Etikettenprobe.h"
 
-#include <QImage>
 #include <QLabel>
 
 using namespace kh;
 using namespace kh::nachspurtest;
 
 namespace {
-
-// Where a label's text puts ink, in its window's coordinates.
-QRect tinte(QLabel& l)
-{
-    QImage bild(l.size(), QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
-    l.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
-    QRect box;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (qAlpha(bild.pixel(x, y)) > 48)
-                box |= QRect(x, y, 1, 1);
-    return box.translated(l.pos());
-}
 
 class Nachspurbeschriftung : public Bildschirmtest {
 protected:
@@ -49,24 +34,16 @@ protected:
         // No dot of an umlaut and no tail is cut off.
         const QStringList abgeschnitten = AbgeschnitteneEtiketten(fenster);
         EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join(QLatin1Char('\n')).toStdString();
+        const QStringList aufTasten =
+            BeschriftungenAufTasten(pad.Lbl, QList<QWidget*>(pad.Taste.begin(), pad.Taste.end()));
+        EXPECT_TRUE(aufTasten.isEmpty()) << aufTasten.join(QLatin1Char('\n')).toStdString();
         ASSERT_TRUE(pad.Giftschrankzu());
         const QRect deckel = pad.lblGiftschrank->geometry();
         for (int i = 0; i < pad.Lbl.size(); ++i) {
             QLabel& l = *pad.Lbl[i];
-            if (l.isHidden())
-                continue;
-            const QRect t = tinte(l);
-            const std::string was = l.text().toStdString() + " in " + l.font().family().toStdString();
-            ASSERT_FALSE(t.isEmpty()) << was;
-            for (int k = 0; k < pad.Taste.size(); ++k) {
-                if (!pad.Taste[k]->isHidden()) {
-                    EXPECT_FALSE(t.intersects(pad.Taste[k]->geometry()))
-                        << was << " ink " << t.top() << ".." << t.bottom() << " on key " << k + 1 << " at "
-                        << pad.Taste[k]->y() << ".." << pad.Taste[k]->geometry().bottom();
-                }
-            }
-            if (istGiftschranktaste(i + 1)) {
-                EXPECT_TRUE(deckel.contains(t)) << was << " shows beside the cover";
+            if (!l.isHidden() && istGiftschranktaste(i + 1)) {
+                EXPECT_TRUE(deckel.contains(Etikettentinte(l)))
+                    << l.text().toStdString() << " in " << l.font().family().toStdString() << " shows beside the cover";
             }
         }
     }

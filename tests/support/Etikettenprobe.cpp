@@ -255,4 +255,32 @@ QStringList EtikettenAusserRahmen(QWidget& fenster)
     return befund;
 }
 
+QRect Etikettentinte(QLabel& l)
+{
+    QImage bild(l.size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    l.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+    return tinte(bild).translated(l.pos());
+}
+
+QStringList BeschriftungenAufTasten(const QList<QLabel*>& beschriftungen, const QList<QWidget*>& tasten)
+{
+    QStringList befund;
+    for (QLabel* l : beschriftungen) {
+        if (l->isHidden())
+            continue;
+        const QRect t = Etikettentinte(*l);
+        const QString was = QStringLiteral("'%1' (%2)").arg(l->text(), l->font().family());
+        if (t.isEmpty())
+            befund << was + QStringLiteral(" shows no ink");
+        for (int k = 0; k < tasten.size(); ++k) {
+            const QWidget* taste = tasten[k];
+            if (taste && !taste->isHidden() && t.intersects(taste->geometry()))
+                befund << QStringLiteral("%1 ink %2 on key %3 at %4")
+                              .arg(was, rechteck(t)).arg(k + 1).arg(rechteck(taste->geometry()));
+        }
+    }
+    return befund;
+}
+
 } // namespace kh

@@ -3,8 +3,11 @@
 // is drawn, in the font the label really uses, into a copy of the label
 // grown away from where its text is anchored, and its ink must lie inside
 // the label's contents and inside the frame the window draws for it.
+#include <QList>
+#include <QRect>
 #include <QStringList>
 
+class QLabel;
 class QWidget;
 
 namespace kh {
@@ -20,5 +23,12 @@ QStringList AbgeschnitteneEtiketten(QWidget& fenster);
 // if that ground is closed and small: not touching the window's edge and
 // covering at most an eighth of the window. Labels on open ground have none.
 QStringList EtikettenAusserRahmen(QWidget& fenster);
+
+// Where a label's text puts ink, in its parent's coordinates.
+QRect Etikettentinte(QLabel& l);
+
+// One line per shown caption whose ink lies on a shown key (null keys are
+// skipped); a caption that shows no ink at all counts too.
+QStringList BeschriftungenAufTasten(const QList<QLabel*>& beschriftungen, const QList<QWidget*>& tasten);
 
 } // namespace kh

@@ -5,12 +5,15 @@
 #include "frame/Tonausgabe.h"
 #include "frame/Wortlisten.h"
 #include "pad/Tasten.h"
+#include "platform/Schriften.h"
 #include "platform/Temp.h"
 #include "support/Bildschirmtest.h"
+#include "support/Etikettenprobe.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 using namespace kh;
 
@@ -35,10 +38,11 @@ protected:
                                     alsLong ? Satzzahl::long_(stufe) : Satzzahl::integer(std::int16_t(stufe))));
         ASSERT_TRUE(l.ZahlSchreiben(LernstandWörterSchreiben::Stufenpunkte, Satzzahl::integer(std::int16_t((nummer - 1) % 10))));
     }
-    static void schreibweise(int w)
+    static void schreibweise(int w, int schriftart = 1)
     {
         Kindeinstellungen k;
         ASSERT_TRUE(k.Schreiben(Kindeinstellungen::Schreibweise, w));
+        ASSERT_TRUE(k.Schreiben(Kindeinstellungen::Schriftart, schriftart));
     }
     // Presses the (long-vowel) key of each letter.
     static void schreiben(durchgliedern2& s, const QString& buchstaben)
@@ -260,4 +264,45 @@ TEST_F(durchgliedern2Test, CursorBlinktInDerBoxDerNächstenStelle)
     // The boxes sit side by side as their letters widen them.
     EXPECT_EQ(s.LblBst[2]->x(), s.LblBst[1]->x() + s.LblBst[1]->width());
     EXPECT_GT(s.LblBst[1]->width(), s.LblBst[3]->width());
+}
+
+// The key captions stand whole in the gaps above their key rows, off every
+// key picture, in each school font, in capitals and in the small letters a
+// mixed-case word turns them to; a vowel's caption stays centred over its
+// two keys.
+TEST_F(durchgliedern2Test, BeschriftungenZwischenDenTastenreihen)
+{
+    SchriftenEinrichten();
+    const struct {
+        const char* buchstabe;
+        int links, rechts; // the keys below it
+    } über[] = {{"E", 3, 4},   {"U", 8, 9},   {"I", 10, 11}, {"O", 12, 13},
+                {"A", 16, 17}, {"P", 14, 14}, {"Ü", 15, 15}, {"B", 34, 34}};
+    const auto prüfen = [&über](durchgliedern2& s) {
+        const QStringList abgeschnitten = AbgeschnitteneEtiketten(s);
+        EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join(QLatin1Char('\n')).toStdString();
+        const QStringList aufTasten = BeschriftungenAufTasten(s.Lbl, QList<QWidget*>(s.Taste.begin(), s.Taste.end()));
+        EXPECT_TRUE(aufTasten.isEmpty()) << aufTasten.join(QLatin1Char('\n')).toStdString();
+        for (const auto& ü : über) {
+            const QString buchstabe = QString::fromUtf8(ü.buchstabe);
+            const auto l = std::find_if(s.Lbl.begin(), s.Lbl.end(),
+                                        [&](QLabel* b) { return b->text().toUpper() == buchstabe; });
+            ASSERT_NE(l, s.Lbl.end()) << ü.buchstabe;
+            const int mitte = (s.Taste[size_t(ü.links - 1)]->x() + s.Taste[size_t(ü.rechts - 1)]->geometry().right()) / 2;
+            EXPECT_NEAR(Etikettentinte(**l).center().x(), mitte, 6) << ü.buchstabe;
+        }
+    };
+    for (int schrift = 1; schrift <= 3; ++schrift)
+        for (int w : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "font " << schrift << ", case " << w);
+            schreibweise(w, schrift);
+            auto& s = oeffnen<durchgliedern2>();
+            ASSERT_EQ(s.Lbl[8]->text(), QStringLiteral("P"));
+            prüfen(s);
+            if (w == 1) {
+                schreiben(s, s.Wort().left(1));
+                ASSERT_EQ(s.Lbl[8]->text(), QStringLiteral("p"));
+                prüfen(s);
+            }
+        }
 }
