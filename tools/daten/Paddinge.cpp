@@ -281,28 +281,22 @@ void vier(QPainter& p)
 
 void yogamatte(QPainter& p)
 {
-    // A rolled-up purple exercise mat with its strap, the roll seen end on.
+    // A purple exercise mat lying flat, its far end still rolled up: no
+    // strap, which made the rolled mat look like a bag.
     const QColor lila(0x8e, 0x24, 0xaa);
-    p.setPen(QPen(lila.darker(150), 4));
+    const QPen linie = umriss(4, lila.darker(170));
+    p.setPen(linie);
     p.setBrush(lila);
-    p.drawRect(QRect(54, 66, 124, 64));
-    p.drawEllipse(QRect(160, 66, 30, 64));
-    p.setBrush(lila.lighter(140));
-    p.drawEllipse(QRect(36, 66, 36, 64));
+    p.drawPolygon(QPolygonF({{4, 180}, {128, 180}, {188, 92}, {84, 92}}));
+    p.setPen(QPen(lila.lighter(140), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(30, 168), QPointF(116, 168)); // a light stripe along the edge
+    p.setPen(linie);
+    p.drawRoundedRect(QRectF(70, 58, 110, 42), 20, 20); // the roll
+    p.setBrush(lila.lighter(130));
+    p.drawEllipse(QRectF(158, 56, 32, 46));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRect(44, 78, 20, 40), 0, 360 * 16);
-    p.drawArc(QRect(50, 90, 8, 16), 0, 360 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x21, 0x21, 0x21));
-    for (int x : {84, 142})
-        p.drawRect(QRect(x, 60, 12, 76));
-    p.setPen(QPen(QColor(0x21, 0x21, 0x21), 6, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRect(90, 20, 58, 80), 0, 180 * 16);
-    // The unrolled end lying flat in front.
-    p.setPen(QPen(lila.darker(150), 4));
-    p.setBrush(lila);
-    p.drawPolygon(QPolygon({{40, 128}, {178, 128}, {160, 176}, {8, 176}}));
+    p.drawEllipse(QRectF(166, 66, 16, 26));
+    p.drawEllipse(QRectF(171, 74, 6, 10));
 }
 
 } // namespace

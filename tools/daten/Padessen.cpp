@@ -199,25 +199,53 @@ void obst(QPainter& p)
 
 void überraschungsei(QPainter& p)
 {
-    // The chocolate egg broken open, its yellow toy capsule sitting inside.
-    p.setPen(QPen(QColor(0xc7, 0x8a, 0x00), 4));
+    // The chocolate egg opened, brown outside and white inside: the top
+    // half lifted off and tilted, the yellow toy capsule standing in the
+    // lower half, so the two halves still show the whole egg's outline.
+    const QColor schoko(0x7b, 0x45, 0x22), innen(0xfb, 0xf6, 0xe8);
+    const QPen linie = umriss(4);
+    const QRectF öffnung(30, 100, 124, 28);
+
+    p.setPen(linie);
+    p.setBrush(innen);
+    p.drawEllipse(öffnung);
+    QPainterPath kapsel;
+    kapsel.addRoundedRect(QRectF(64, 58, 56, 62), 26, 26);
+    p.setBrush(QColor(0xff, 0x8f, 0x00));
+    p.drawPath(kapsel);
+    p.save();
+    p.setClipRect(QRectF(0, 0, 192, 86));
     p.setBrush(QColor(0xff, 0xd5, 0x2e));
-    p.drawRoundedRect(QRect(66, 20, 60, 110), 30, 30);
-    p.drawLine(66, 70, 126, 70);
-    p.setPen(Qt::NoPen);
-    QPainterPath schale;
-    schale.moveTo(14, 96);
-    for (int x = 14; x < 178; x += 16) {
-        schale.lineTo(x + 8, 110);
-        schale.lineTo(x + 16, 96);
-    }
-    schale.cubicTo(184, 160, 140, 190, 96, 190);
-    schale.cubicTo(52, 190, 8, 160, 14, 96);
-    p.setBrush(QColor(0x6d, 0x3a, 0x1e));
-    p.drawPath(schale);
-    p.setPen(QPen(QColor(0xfa, 0xfa, 0xf0), 5));
+    p.drawPath(kapsel);
+    p.restore();
+
+    QPainterPath unten; // the lower half, its front rim over the capsule
+    unten.moveTo(30, 114);
+    unten.arcTo(QRectF(30, 40, 124, 148), 180, 180);
+    unten.arcTo(öffnung, 0, -180);
+    unten.closeSubpath();
+    p.setBrush(schoko);
+    p.drawPath(unten);
+    p.setPen(QPen(innen, 5, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRect(28, 70, 136, 100), 200 * 16, 140 * 16);
+    p.drawArc(öffnung.adjusted(4, 3, -4, -3), 190 * 16, 160 * 16); // white inner layer
+
+    p.save(); // the top half, lifted and tilted, its white inside showing
+    p.translate(112, 68);
+    p.rotate(22);
+    QPainterPath oben;
+    oben.moveTo(-62, 0);
+    oben.arcTo(QRectF(-62, -70, 124, 140), 180, -180);
+    oben.closeSubpath();
+    p.setPen(linie);
+    p.setBrush(schoko);
+    p.drawPath(oben);
+    p.setBrush(innen);
+    p.drawEllipse(QRectF(-62, -12, 124, 24));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 90));
+    p.drawEllipse(QRectF(-36, -52, 22, 30)); // shine
+    p.restore();
 }
 
 void johannisbeeren(QPainter& p)

@@ -29,7 +29,7 @@ int tasteAusName(const QString& name)
 QImage gezeichnet(const QString& motiv)
 {
     Maler maler = nullptr;
-    for (const auto* gruppe : {&Padtiere(), &Paddinge(), &Padessen(), &Padwelt()})
+    for (const auto* gruppe : {&Padtiere(), &Padhoftiere(), &Paddinge(), &Padessen(), &Padwelt()})
         if (const auto it = gruppe->find(motiv); it != gruppe->end())
             maler = it->second;
     if (!maler)

@@ -7,21 +7,47 @@
 namespace kh::daten {
 namespace {
 
+// A shaggy outline: an ellipse in `r` whose edge is cut into tufts.
+QPainterPath zottelig(const QRectF& r, int zotteln)
+{
+    QPainterPath glatt;
+    glatt.addEllipse(r);
+    QPainterPath fell;
+    for (int i = 0; i <= 2 * zotteln; ++i) {
+        const QPointF rand = glatt.pointAtPercent(qreal(i) / (2 * zotteln));
+        const QPointF punkt = i % 2 ? r.center() + (rand - r.center()) * 1.12 : rand;
+        i == 0 ? fell.moveTo(punkt) : fell.lineTo(punkt);
+    }
+    fell.closeSubpath();
+    return fell;
+}
+
 void yeti(QPainter& p)
 {
-    p.setBrush(QColor(0xf4, 0xf6, 0xfa));
-    p.setPen(QPen(QColor(0x90, 0xa4, 0xb8), 4));
-    p.drawEllipse(QRect(40, 60, 112, 124)); // body
-    p.drawEllipse(QRect(56, 10, 80, 74));   // head
-    p.drawEllipse(QRect(14, 80, 40, 70));   // arms
-    p.drawEllipse(QRect(138, 80, 40, 70));
+    // The shaggy white snow giant roaring with raised clawed arms and big
+    // feet: fur in tufts and fangs, so he is no snowman.
+    const QColor fell(0xf4, 0xf6, 0xfa);
+    p.setPen(umriss(4, QColor(0x78, 0x90, 0xa8)));
+    p.setBrush(fell);
+    for (const QRectF& arm : {QRectF(4, 20, 44, 96), QRectF(144, 20, 44, 96)})
+        p.drawPath(zottelig(arm, 10));
+    for (const QRectF& fuss : {QRectF(38, 164, 50, 26), QRectF(104, 164, 50, 26)})
+        p.drawEllipse(fuss);
+    p.drawPath(zottelig(QRectF(34, 62, 124, 112), 16)); // body
+    p.drawPath(zottelig(QRectF(56, 12, 80, 72), 12));   // head
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x9a, 0xb8, 0xd8));
-    p.drawEllipse(QRect(70, 30, 52, 44)); // face
+    p.drawEllipse(QRectF(68, 28, 56, 48)); // face
     p.setBrush(QColor(0x20, 0x20, 0x30));
-    p.drawEllipse(QPoint(86, 46), 5, 5);
-    p.drawEllipse(QPoint(106, 46), 5, 5);
-    p.drawChord(QRect(84, 54, 24, 14), 180 * 16, 180 * 16);
+    p.drawEllipse(QPointF(84, 42), 5, 5);
+    p.drawEllipse(QPointF(108, 42), 5, 5);
+    p.drawChord(QRectF(76, 44, 40, 28), 180 * 16, 180 * 16); // roaring mouth
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({{82, 58}, {88, 58}, {85, 66}}));
+    p.drawPolygon(QPolygonF({{104, 58}, {110, 58}, {107, 66}}));
+    p.setPen(umriss(4, QColor(0x50, 0x60, 0x70)));
+    for (int x : {12, 26, 40, 152, 166, 180})
+        p.drawLine(QPointF(x, 26), QPointF(x, 12)); // claws
 }
 
 void yak(QPainter& p)
@@ -163,29 +189,6 @@ void chamäleon(QPainter& p)
     p.drawEllipse(QPoint(154, 74), 6, 6);
 }
 
-void euter(QPainter& p)
-{
-    // A black-and-white cow's belly from the side, the pink udder between
-    // the legs.
-    p.setPen(QPen(QColor(0x42, 0x42, 0x42), 4));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRect(6, 10, 180, 90), 40, 40);
-    for (int x : {24, 148})
-        p.drawRect(QRect(x, 80, 22, 100));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x21, 0x21, 0x21));
-    p.drawEllipse(QRect(30, 18, 56, 40));
-    p.drawEllipse(QRect(120, 30, 44, 36));
-    p.drawRect(QRect(24, 168, 22, 14));
-    p.drawRect(QRect(148, 168, 22, 14));
-    const QColor rosa(0xf4, 0x8f, 0xb1);
-    p.setPen(QPen(rosa.darker(140), 4));
-    p.setBrush(rosa);
-    p.drawChord(QRect(56, 40, 84, 100), 180 * 16, 180 * 16);
-    for (int x : {66, 86, 108, 126})
-        p.drawRoundedRect(QRect(x - 6, 96, 12, 32), 6, 6);
-}
-
 void esel(QPainter& p)
 {
     // A grey donkey standing in side view: long upright ears, a light
@@ -288,7 +291,7 @@ const std::map<QString, Maler>& Padtiere()
     static const std::map<QString, Maler> maler = {
         {QStringLiteral("Yeti"), yeti},       {QStringLiteral("Yak"), yak},
         {QStringLiteral("Quietscheente"), quietscheente}, {QStringLiteral("Orca"), orca},
-        {QStringLiteral("Chamäleon"), chamäleon}, {QStringLiteral("Euter"), euter},
+        {QStringLiteral("Chamäleon"), chamäleon},
         {QStringLiteral("Esel"), esel},
     };
     return maler;

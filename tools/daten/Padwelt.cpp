@@ -98,23 +98,34 @@ void uboot(QPainter& p)
 
 void äste(QPainter& p)
 {
-    // Bare brown branches forking from one bough, a few leaves.
-    p.setBrush(Qt::NoBrush);
-    const QColor holz(0x6d, 0x4c, 0x41);
-    p.setPen(QPen(holz, 18, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(14, 180, 110, 84);
-    p.setPen(QPen(holz, 12, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(110, 84, 176, 26);
-    p.drawLine(110, 84, 180, 110);
-    p.drawLine(60, 134, 46, 46);
-    p.setPen(QPen(holz, 8, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(52, 84, 94, 24);
-    p.drawLine(146, 56, 168, 84);
-    p.drawLine(148, 97, 150, 148);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x7c, 0xb3, 0x42));
-    for (const QPoint& b : {QPoint(176, 22), QPoint(98, 20), QPoint(184, 112), QPoint(42, 40)})
-        p.drawEllipse(b, 12, 8);
+    // Three separate forked branches lying side by side, each in its own
+    // brown and with a few leaves, so the picture says more than one.
+    const QColor hölzer[] = {QColor(0x8d, 0x5a, 0x3b), QColor(0x6d, 0x4c, 0x41), QColor(0xa1, 0x72, 0x4e)};
+    const QColor rand(0x3a, 0x2e, 0x26);
+    const QPointF spitze(150, 0), gabeln[] = {{60, 0}, {98, 0}}, zweige[] = {{98, -24}, {134, 22}};
+    for (int i = 0; i < 3; ++i) {
+        p.save();
+        p.translate(14 + i * 44, 178);
+        p.rotate(-62);
+        p.setBrush(Qt::NoBrush);
+        for (qreal mehr : {6.0, 0.0}) { // dark edge first, then the wood
+            QPen pen(mehr > 0 ? rand : hölzer[i], 16 + mehr, Qt::SolidLine, Qt::RoundCap);
+            p.setPen(pen);
+            p.drawLine(QPointF(0, 0), spitze);
+            pen.setWidthF(9 + mehr);
+            p.setPen(pen);
+            for (int z = 0; z < 2; ++z)
+                p.drawLine(gabeln[z], zweige[z]);
+        }
+        p.setPen(umriss(2));
+        p.setBrush(QColor(0xe8, 0xc9, 0x9b));
+        p.drawEllipse(QPointF(0, 0), 5, 9); // the light cut end
+        p.setPen(umriss(2, QColor(0x33, 0x69, 0x1e)));
+        p.setBrush(QColor(0x7c, 0xb3, 0x42));
+        for (const QPointF& blatt : {spitze, zweige[0], zweige[1]})
+            p.drawEllipse(blatt + QPointF(8, 0), 13, 8);
+        p.restore();
+    }
 }
 
 void vogelhaus(QPainter& p)

@@ -10,8 +10,10 @@
 
 namespace kh::daten {
 
-// Drawn motifs by name: creatures, things, food and oil, places and garden.
+// Drawn motifs by name: creatures, farm animals, things, food and oil,
+// places and garden.
 const std::map<QString, Maler>& Padtiere();
+const std::map<QString, Maler>& Padhoftiere();
 const std::map<QString, Maler>& Paddinge();
 const std::map<QString, Maler>& Padessen();
 const std::map<QString, Maler>& Padwelt();
