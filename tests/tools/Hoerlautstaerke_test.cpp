@@ -72,7 +72,7 @@ TEST_F(Hörlautstärke, LauteUndAufnahmenSoLautWieDieVokale)
 // The word machines' words and every spoken instruction are as loud as the
 // word recordings, so a sentence and the word it leads to need one volume.
 // Each lies within 5 dB of the recordings' mean: the levelling never clips,
-// so one high peak holds a long sentence back, measured down to 4.2 dB below
+// so one high peak holds a long sentence back, measured down to 4.1 dB below
 // (unlevelled, down to 6.8 dB). The same word spoken for the word machine
 // and recorded for the word list differs by at most 0.8 dB (unlevelled, the
 // machine's was 1.6 to 6.2 dB quieter).
