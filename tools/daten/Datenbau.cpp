@@ -54,21 +54,19 @@ void Datenbau::satzdatei(const QString& relativ, const std::function<bool(Satzda
     m_geschrieben << relativ;
 }
 
-namespace {
-// The sounds a child compares by ear: the pad's letter sounds and
-// initial-sound words, the word recordings.
-bool hörvergleich(const QString& relativ)
-{
-    return relativ.startsWith(QLatin1String("Lesefibel\\"), Qt::CaseInsensitive)
-        || relativ.startsWith(QLatin1String("wav3\\"), Qt::CaseInsensitive);
-}
-} // namespace
-
 void Datenbau::wav(const QString& relativ, const Pcm& klang)
 {
     if (klang.samples.empty() || klang.rate <= 0)
         throw Baufehler(QStringLiteral("'%1': der Klang ist leer.").arg(relativ));
-    datei(relativ, Ton::wavDaten(hörvergleich(relativ) ? Ton::angeglichen(klang) : klang));
+    datei(relativ, Ton::wavDaten(Ton::ausgeblendet(klang)));
+}
+
+// Whatever the voice speaks, a letter sound, a word or a whole instruction,
+// is brought to one loudness: a sentence and the word it leads to must be
+// as loud, whatever folder they lie in. Noises keep their own level.
+void Datenbau::wavStimme(const QString& relativ, const Pcm& klang)
+{
+    wav(relativ, Ton::angeglichen(klang));
 }
 
 void Datenbau::wavSprache(const QString& relativ, const QString& text)
@@ -76,7 +74,7 @@ void Datenbau::wavSprache(const QString& relativ, const QString& text)
     const auto pcm = synthetisieren(text, Sprachart::Text);
     if (!pcm)
         throw Baufehler(QStringLiteral("'%1': espeak-ng kann \"%2\" nicht sprechen.").arg(relativ, text));
-    wav(relativ, *pcm);
+    wavStimme(relativ, *pcm);
 }
 
 void Datenbau::wavPhoneme(const QString& relativ, const QString& phoneme)
@@ -87,8 +85,7 @@ void Datenbau::wavPhoneme(const QString& relativ, const QString& phoneme)
     if (!hörbar)
         throw Baufehler(QStringLiteral("'%1': espeak-ng spricht [[%2]] nicht hörbar.").arg(relativ, phoneme));
     m_lautschrift.push_back({relativ, phoneme});
-    // A bare sound is always one a child compares by ear.
-    datei(relativ, Ton::wavDaten(Ton::angeglichen(*pcm)));
+    wavStimme(relativ, *pcm);
 }
 
 void Datenbau::gif(const QString& relativ, const QImage& bild, bool transparent)

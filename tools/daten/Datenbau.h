@@ -46,14 +46,14 @@ public:
     // from an earlier run is removed first so no old records remain.
     void satzdatei(const QString& relativ, const std::function<bool(Satzdatei&)>& füllen);
 
-    // Sounds as WAV (PCM, 16 bit, mono). Letter sounds, initial-sound words
-    // and word recordings (under "Lesefibel\" and "wav3\") are brought to
-    // one loudness on the way.
+    // Sounds as WAV (PCM, 16 bit, mono), faded out where they stop
+    // (Ton::ausgeblendet). Noises keep their level.
     void wav(const QString& relativ, const Pcm& klang);
-    // German text spoken by espeak-ng.
+    // German text spoken by espeak-ng, brought to the voice's one loudness
+    // (Ton::angeglichen) like everything the voice speaks.
     void wavSprache(const QString& relativ, const QString& text);
     // espeak-ng phoneme mnemonics ("'A:", "b'@-"), for sounds no word
-    // spells; always brought to that loudness. Each string must be one the
+    // spells; brought to that loudness too. Each string must be one the
     // voice reads back unchanged; a silent result throws.
     void wavPhoneme(const QString& relativ, const QString& phoneme);
 
@@ -72,6 +72,8 @@ public:
     const std::vector<Lautschrift>& lautschrift() const { return m_lautschrift; }
 
 private:
+    void wavStimme(const QString& relativ, const Pcm& klang);
+
     QString m_ziel;
     QStringList m_geschrieben;
     std::vector<Lautschrift> m_lautschrift;
@@ -115,6 +117,9 @@ QByteArray wavDaten(const Pcm& klang);
 // The sound brought to the loudness of the pad's vowels, measured over its
 // sounding part, with as much less gain as keeps every sample unclipped.
 Pcm angeglichen(Pcm klang);
+// The sound faded to silence over the last 10 ms before it stops (its last
+// sample that is not zero), so it never ends on a click.
+Pcm ausgeblendet(Pcm klang);
 // Synthesised noises of the screens' machines.
 Pcm klick();
 Pcm tür();

@@ -73,6 +73,24 @@ Pcm angeglichen(Pcm klang)
     return klang;
 }
 
+Pcm ausgeblendet(Pcm klang)
+{
+    // The voice often breaks off in the middle of a sound (the breath after
+    // a "p", the "s" of "x") and pads with silence, so the fade ends where
+    // the sound stops, not at the end of the file. A raised cosine over
+    // 10 ms leaves a plosive's burst and most of its breath untouched.
+    auto& s = klang.samples;
+    size_t ende = s.size();
+    while (ende > 0 && s[ende - 1] == 0)
+        --ende;
+    const size_t n = std::min(ende, size_t(std::max(1, klang.rate / 100)));
+    for (size_t i = 0; i < n; ++i) {
+        const double g = 0.5 * (1 + std::cos(std::numbers::pi * double(i + 1) / double(n)));
+        s[ende - n + i] = std::int16_t(std::lround(s[ende - n + i] * g));
+    }
+    return klang;
+}
+
 namespace {
 
 constexpr int Rate = 22050;

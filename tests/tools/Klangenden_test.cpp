@@ -1,0 +1,66 @@
+#include "support/Klanganalyse.h"
+#include "support/Starterordner.h"
+
+#include <QDirIterator>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kh {
+namespace {
+
+class Klangenden : public Starterordner {};
+
+constexpr int Flüstern = 8; // -72 dBFS: what is left of a sound once it has died away
+
+// RMS of samples in dBFS.
+double pegel(std::vector<std::int16_t>::const_iterator von, std::vector<std::int16_t>::const_iterator bis)
+{
+    double summe = 0;
+    for (auto i = von; i != bis; ++i)
+        summe += double(*i) * *i;
+    return 10 * std::log10(summe / double(bis - von) / (32768.0 * 32768.0) + 1e-20);
+}
+
+// Every sound in the starter folder dies away where it stops, at the end of
+// the file or where the voice pads it with silence: a sound broken off
+// there (the breath after a "p", the hiss of an "x") clicks. Cut off, its
+// last 2 ms are within 10 dB of its loudness; faded out, they measure at
+// least 22 dB below it. And nothing clips: no sample at full scale, none held
+// flat near the top.
+TEST_F(Klangenden, JederKlangVerklingtUndNichtsÜbersteuert)
+{
+    int anzahl = 0;
+    QDirIterator it(pfad(), {QStringLiteral("*.wav")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        SCOPED_TRACE(datei.mid(pfad().size()).toStdString());
+        const auto klang = pcmLaden(datei);
+        ASSERT_TRUE(klang);
+        const auto& s = klang->samples;
+        ASSERT_FALSE(s.empty());
+        ++anzahl;
+
+        EXPECT_LE(std::abs(int(s.back())), Flüstern);
+        auto ende = s.end();
+        while (ende != s.begin() && std::abs(int(*(ende - 1))) <= Flüstern)
+            --ende;
+        const auto schluss = std::min(ende - s.begin(), std::ptrdiff_t(klang->rate / 500));
+        if (schluss > 0) {
+            EXPECT_LT(pegel(ende - schluss, ende), lautheit(*klang) - 18);
+        }
+
+        const auto [leisester, lautester] = std::minmax_element(s.begin(), s.end());
+        EXPECT_GT(*leisester, -32768);
+        EXPECT_LT(*lautester, 32767);
+        // Held flat: three samples in a row at one value near the top.
+        int gleich = 0;
+        for (size_t i = 1; i < s.size() && gleich < 2; ++i)
+            gleich = s[i] == s[i - 1] && std::abs(int(s[i])) >= 32000 ? gleich + 1 : 0;
+        EXPECT_LT(gleich, 2);
+    }
+    EXPECT_GT(anzahl, 1000);
+}
+
+} // namespace
+} // namespace kh
