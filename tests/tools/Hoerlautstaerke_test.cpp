@@ -71,9 +71,9 @@ TEST_F(Hörlautstärke, LauteUndAufnahmenSoLautWieDieVokale)
 
 // The word machines' words and every spoken instruction are as loud as the
 // word recordings, so a sentence and the word it leads to need one volume.
-// Each lies within 5 dB of the recordings' mean: the levelling never clips,
-// so one high peak holds a long sentence back, measured down to 4.1 dB below
-// (unlevelled, down to 6.8 dB). The same word spoken for the word machine
+// Each lies within 2 dB of the recordings' mean (measured: 0.3 dB at most;
+// without the peak limiter long sentences were 4 dB below, unlevelled up to
+// 6.8 dB). The same word spoken for the word machine
 // and recorded for the word list differs by at most 0.8 dB (unlevelled, the
 // machine's was 1.6 to 6.2 dB quieter).
 TEST_F(Hörlautstärke, AnweisungenUndMaschinenwörterSoLautWieDieAufnahmen)
@@ -110,7 +110,7 @@ TEST_F(Hörlautstärke, AnweisungenUndMaschinenwörterSoLautWieDieAufnahmen)
         const auto klang = pcmLaden(datei);
         ASSERT_TRUE(klang);
         const double l = lautheit(*klang);
-        EXPECT_NEAR(l, mittel, 5.0);
+        EXPECT_NEAR(l, mittel, 2.0);
         const QString wort = QFileInfo(datei).completeBaseName().toLower();
         const auto aufnahme = aufnahmen.find(QStringLiteral("dg_") + wort + QLatin1Char('0'));
         if (datei.contains(QLatin1String("/wav2/")) && aufnahme != aufnahmen.end()) {

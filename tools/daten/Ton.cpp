@@ -39,12 +39,59 @@ QByteArray wavDaten(const Pcm& klang)
     return aus;
 }
 
+namespace {
+
+// The gain for every sample that keeps `klang` times `verstärkung` below
+// `grenze`: the gain each peak needs is held for `halten` samples on both
+// sides, then averaged over the same span, so it falls and rises smoothly
+// round a peak and never lets the peak through.
+std::vector<double> begrenzung(const Pcm& klang, double verstärkung, double grenze, size_t halten)
+{
+    const size_t n = klang.samples.size();
+    std::vector<double> nötig(n, 1.0);
+    for (size_t i = 0; i < n; ++i) {
+        const double betrag = std::abs(double(klang.samples[i])) * verstärkung;
+        if (betrag > grenze)
+            nötig[i] = grenze / betrag;
+    }
+    // A running minimum over [i - halten, i + halten]: plain, as the sounds
+    // are short and peaks rare.
+    std::vector<double> gehalten(n, 1.0);
+    for (size_t i = 0; i < n; ++i)
+        if (nötig[i] < 1.0) {
+            const size_t von = i >= halten ? i - halten : 0, bis = std::min(n, i + halten + 1);
+            for (size_t j = von; j < bis; ++j)
+                gehalten[j] = std::min(gehalten[j], nötig[i]);
+        }
+    // The average over the same span, the ends repeated beyond the sound:
+    // every value in a peak's span is at most the gain the peak needs.
+    auto wert = [&](std::ptrdiff_t j) {
+        return gehalten[size_t(std::clamp<std::ptrdiff_t>(j, 0, std::ptrdiff_t(n) - 1))];
+    };
+    const auto h = std::ptrdiff_t(halten);
+    std::vector<double> glatt(n, 1.0);
+    double summe = 0;
+    for (std::ptrdiff_t j = -h; j <= h; ++j)
+        summe += wert(j);
+    for (size_t i = 0; i < n; ++i) {
+        glatt[i] = summe / double(2 * h + 1);
+        summe += wert(std::ptrdiff_t(i) + h + 1) - wert(std::ptrdiff_t(i) - h);
+    }
+    return glatt;
+}
+
+} // namespace
+
 Pcm angeglichen(Pcm klang)
 {
     // The voice's vowels sound at about -16 dBFS over their sounding part:
     // the 10 ms frames within 30 dB of the loudest one.
     constexpr double Ziel = 0.158 * 32768; // -16 dBFS
     constexpr double Spielraum = 32000;    // the highest sample allowed
+    // A long sentence has a few peaks far above its vowels; they are
+    // turned down by at most this much, the rest of the voice untouched,
+    // so a sentence is as loud as the word it leads to.
+    constexpr double HöchsteBegrenzung = 2.0; // 6 dB
     const size_t rahmen = size_t(std::max(1, klang.rate / 100));
     std::vector<double> leistung;
     for (size_t i = 0; i < klang.samples.size(); i += rahmen) {
@@ -67,9 +114,10 @@ Pcm angeglichen(Pcm klang)
         spitze = std::max(spitze, std::abs(int(s)));
     if (klingend == 0 || summe <= 0 || spitze == 0)
         return klang;
-    const double verstärkung = std::min(Ziel / std::sqrt(summe / klingend), Spielraum / spitze);
-    for (std::int16_t& s : klang.samples)
-        s = std::int16_t(std::lround(s * verstärkung));
+    const double verstärkung = std::min(Ziel / std::sqrt(summe / klingend), HöchsteBegrenzung * Spielraum / spitze);
+    const std::vector<double> dämpfung = begrenzung(klang, verstärkung, Spielraum, rahmen / 2);
+    for (size_t i = 0; i < klang.samples.size(); ++i)
+        klang.samples[i] = std::int16_t(std::lround(klang.samples[i] * verstärkung * dämpfung[i]));
     return klang;
 }
 
