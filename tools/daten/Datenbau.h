@@ -50,7 +50,8 @@ public:
     // and word recordings (under "Lesefibel\" and "wav3\") are brought to
     // one loudness on the way.
     void wav(const QString& relativ, const Pcm& klang);
-    // German text spoken by espeak-ng.
+    // German text spoken by espeak-ng, words of the pronunciation table
+    // (src/platform/Aussprache.csv) as it says.
     void wavSprache(const QString& relativ, const QString& text);
     // espeak-ng phoneme mnemonics ("'A:", "b'@-"), for sounds no word
     // spells; always brought to that loudness. Each string must be one the
@@ -65,9 +66,11 @@ public:
 
     // The files written so far, in order (relative names as given).
     const QStringList& geschrieben() const { return m_geschrieben; }
-    // Every phoneme string spoken so far, with the file it went into.
+    // Every sound spoken so far, with the file it went into: the phonemes
+    // the voice spoke and, for spoken text, the text (empty where the
+    // phonemes were given).
     struct Lautschrift {
-        QString datei, phoneme;
+        QString datei, phoneme, text;
     };
     const std::vector<Lautschrift>& lautschrift() const { return m_lautschrift; }
 
