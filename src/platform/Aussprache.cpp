@@ -52,6 +52,22 @@ std::optional<QString> Aussprache(const QString& wort)
     return *it;
 }
 
+namespace {
+// A word of the table as phonemes; a hyphenated word not in the table part
+// by part ("Nashorn-Baby").
+QString gesprochen(const QString& wort)
+{
+    if (const auto phoneme = Aussprache(wort))
+        return QStringLiteral("[[") + *phoneme + QStringLiteral("]]");
+    if (!wort.contains(u'-'))
+        return wort;
+    QStringList teile = wort.split(u'-');
+    for (QString& t : teile)
+        t = gesprochen(t);
+    return teile.join(u'-');
+}
+} // namespace
+
 QString Sprechtext(const QString& text)
 {
     QString aus;
@@ -62,12 +78,13 @@ QString Sprechtext(const QString& text)
             aus += c == u'[' ? QChar(u'(') : c == u']' ? QChar(u')') : c;
             continue;
         }
+        // Letters, and hyphens between letters ("U-Boot").
         qsizetype ende = i;
-        while (ende < text.size() && text[ende].isLetter())
+        while (ende < text.size()
+               && (text[ende].isLetter()
+                   || (text[ende] == u'-' && ende + 1 < text.size() && text[ende + 1].isLetter())))
             ++ende;
-        const QString wort = text.mid(i, ende - i);
-        const auto phoneme = Aussprache(wort);
-        aus += phoneme ? QStringLiteral("[[") + *phoneme + QStringLiteral("]]") : wort;
+        aus += gesprochen(text.mid(i, ende - i));
         i = ende;
     }
     return aus;

@@ -23,9 +23,9 @@ const std::vector<Ausspracheregel>& Aussprachetabelle();
 std::optional<QString> Aussprache(const QString& wort);
 
 // `text` ready for the voice with phoneme input on: each word of the table
-// becomes "[[phonemes]]" (punctuation around it stays), and brackets in the
-// text itself are turned into parentheses, so typed text never opens
-// phoneme input.
+// (letters, or letters joined by hyphens) becomes "[[phonemes]]"
+// (punctuation around it stays), and brackets in the text itself are
+// turned into parentheses, so typed text never opens phoneme input.
 QString Sprechtext(const QString& text);
 
 // The vowel sounds of an espeak-ng phoneme string in order, one per

@@ -41,6 +41,9 @@ TEST(Aussprache, SprechtextErsetztGanzeWörterJederSchreibung)
         {"Hotel!", inKlammern("Hotel") + "!"},
         {"Kabel, Zebra", inKlammern("Kabel") + ", " + inKlammern("Zebra")},
         {"\"Iglu\"", "\"" + inKlammern("Iglu") + "\""},
+        // Hyphenated: whole where the table has it, else part by part.
+        {"U-Boot", inKlammern("U-Boot")},
+        {"Nashorn-Baby", inKlammern("Nashorn") + "-Baby"},
         // Only whole words: longer words and single letters stay as written.
         {"Blumen Gänse Mh A", "Blumen Gänse Mh A"},
         {"Hallo, wie heißt du?", "Hallo, wie heißt du?"},

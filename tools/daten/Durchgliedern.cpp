@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -153,7 +154,7 @@ QString ersterLaut(const QString& laut)
 {
     static const QHash<QString, QString> taste = {
         {"m", "m"}, {"n", "n"}, {"l", "l"}, {"f", "f"}, {"z", "s"},
-        {"v", "w"}, {"h", "h"}, {"R", "r"}, {"j", "j"}, {"S", "sch"},
+        {"v", "w"}, {"h", "h"}, {"R", "r"}, {"j", "j"},
     };
     static const QHash<QString, QString> padlaute = [] {
         QHash<QString, QString> laute;
