@@ -16,6 +16,7 @@ const EspeakBibliothek* espeakBibliothek()
             .ng_GetSampleRate = KH_NACHGELADEN(l, espeak_ng_GetSampleRate),
             .ng_SetParameter = KH_NACHGELADEN(l, espeak_ng_SetParameter),
             .ng_Synthesize = KH_NACHGELADEN(l, espeak_ng_Synthesize),
+            .SetPhonemeTrace = KH_NACHGELADEN(l, espeak_SetPhonemeTrace),
         };
     });
 }

@@ -15,6 +15,7 @@ struct EspeakBibliothek {
     decltype(&espeak_ng_GetSampleRate) ng_GetSampleRate;
     decltype(&espeak_ng_SetParameter) ng_SetParameter;
     decltype(&espeak_ng_Synthesize) ng_Synthesize;
+    decltype(&espeak_SetPhonemeTrace) SetPhonemeTrace;
 };
 
 // nullptr when libespeak-ng or one of these functions is missing: speech

@@ -1,8 +1,11 @@
 #include "platform/Sprachsynthese.h"
 
+#include "platform/Aussprache.h"
 #include "platform/EspeakBibliothek.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace kh {
@@ -53,22 +56,48 @@ bool starten()
     return gRate > 0;
 }
 
-} // namespace
+// The phonemes espeak-ng speaks, written by it into a memory stream.
+class Spur {
+public:
+    Spur() : m_strom(open_memstream(&m_puffer, &m_größe))
+    {
+        if (m_strom)
+            gEspeak->SetPhonemeTrace(espeakPHONEMES_SHOW, m_strom);
+    }
+    ~Spur()
+    {
+        gEspeak->SetPhonemeTrace(0, nullptr);
+        if (m_strom)
+            std::fclose(m_strom);
+        std::free(m_puffer);
+    }
+    Spur(const Spur&) = delete;
+    Spur& operator=(const Spur&) = delete;
 
-std::optional<int> synthetisierenStueckweise(const QString& text, Sprachart art, int tempo,
-                                             const Stueck& stueck)
+    QString text()
+    {
+        if (!m_strom || std::fflush(m_strom) != 0)
+            return {};
+        return QString::fromUtf8(m_puffer, qsizetype(m_größe)).simplified();
+    }
+
+private:
+    char* m_puffer = nullptr;
+    size_t m_größe = 0;
+    FILE* m_strom;
+};
+
+// Called with the lock held.
+std::optional<int> synthetisierenGesperrt(const QString& text, Sprachart art, int tempo, const Stueck& stueck)
 {
-    std::lock_guard sperre(gMutex);
     if (!starten())
         return std::nullopt;
 
-    QString eingabe = text;
-    unsigned flags = espeakCHARS_UTF8;
-    if (art == Sprachart::Phoneme) {
-        flags |= espeakPHONEMES;
-        if (!eingabe.contains(QLatin1String("[[")))
-            eingabe = QLatin1String("[[") + eingabe + QLatin1String("]]");
-    }
+    // Plain text goes in with phoneme input on, for the table's words.
+    QString eingabe = art == Sprachart::Text ? Sprechtext(text) : text;
+    if (art == Sprachart::Phoneme && !eingabe.contains(QLatin1String("[[")))
+        eingabe = QLatin1String("[[") + eingabe + QLatin1String("]]");
+    const unsigned flags = espeakCHARS_UTF8 | espeakPHONEMES;
     const QByteArray utf8 = eingabe.toUtf8();
     gEspeak->ng_SetParameter(espeakRATE, std::clamp(tempo, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), 0);
 
@@ -80,13 +109,29 @@ std::optional<int> synthetisierenStueckweise(const QString& text, Sprachart art,
     return gRate;
 }
 
-std::optional<Pcm> synthetisieren(const QString& text, Sprachart art, int tempo)
+} // namespace
+
+std::optional<int> synthetisierenStueckweise(const QString& text, Sprachart art, int tempo,
+                                             const Stueck& stueck)
 {
+    std::lock_guard sperre(gMutex);
+    return synthetisierenGesperrt(text, art, tempo, stueck);
+}
+
+std::optional<Pcm> synthetisieren(const QString& text, Sprachart art, int tempo, QString* lautschrift)
+{
+    std::lock_guard sperre(gMutex);
     Pcm pcm;
-    const auto rate = synthetisierenStueckweise(text, art, tempo, [&](const std::int16_t* s, int n, int) {
+    const Stueck sammeln = [&](const std::int16_t* s, int n, int) {
         pcm.samples.insert(pcm.samples.end(), s, s + n);
         return true;
-    });
+    };
+    std::optional<Spur> spur;
+    if (lautschrift && starten())
+        spur.emplace();
+    const auto rate = synthetisierenGesperrt(text, art, tempo, sammeln);
+    if (spur)
+        *lautschrift = spur->text();
     if (!rate)
         return std::nullopt;
     pcm.rate = *rate;

@@ -14,7 +14,8 @@ struct Pcm {
 };
 
 enum class Sprachart {
-    Text,    // plain German text; markup is never interpreted ("<" is spoken)
+    Text,    // plain German text; markup is never interpreted ("<" is spoken);
+             // words of the pronunciation table (Aussprache.h) are said as it tells
     Phoneme, // espeak-ng phoneme mnemonics, with or without the "[[ ]]"
 };
 
@@ -29,8 +30,10 @@ std::optional<int> synthetisierenStueckweise(
     const QString& text, Sprachart art, int tempo,
     const std::function<bool(const std::int16_t*, int anzahl, int rate)>& stueck);
 
-// The same, collected into one buffer.
+// The same, collected into one buffer. With `lautschrift`, it also receives
+// the phonemes the voice spoke (espeak-ng mnemonics, clauses separated by
+// spaces).
 std::optional<Pcm> synthetisieren(const QString& text, Sprachart art = Sprachart::Text,
-                                  int tempo = StandardTempo);
+                                  int tempo = StandardTempo, QString* lautschrift = nullptr);
 
 } // namespace kh

@@ -39,6 +39,20 @@ double lautheit(const Pcm& klang)
     return klingend ? 10 * std::log10(summe / klingend / (32768.0 * 32768.0)) : -200;
 }
 
+double klingendeZeit(const Pcm& klang)
+{
+    const size_t rahmen = size_t(klang.rate / 100);
+    const double schwelle = std::pow(32768 * std::pow(10.0, -50.0 / 20), 2);
+    int klingend = 0;
+    for (size_t i = 0; rahmen > 0 && i + rahmen <= klang.samples.size(); i += rahmen) {
+        double l = 0;
+        for (size_t j = i; j < i + rahmen; ++j)
+            l += double(klang.samples[j]) * klang.samples[j];
+        klingend += l / double(rahmen) > schwelle;
+    }
+    return klingend * 0.01;
+}
+
 std::vector<std::int16_t> ohneStilleAmEnde(const Pcm& klang)
 {
     auto ende = klang.samples.end();

@@ -15,6 +15,9 @@ std::optional<Pcm> pcmLaden(const QString& pfad);
 // -55 dBFS); -200 for silence.
 double lautheit(const Pcm& klang);
 
+// Seconds of the 10 ms frames that sound (above -50 dBFS).
+double klingendeZeit(const Pcm& klang);
+
 // The samples up to the last one that is more than a whisper.
 std::vector<std::int16_t> ohneStilleAmEnde(const Pcm& klang);
 

@@ -1,8 +1,8 @@
 #include "pad/Anlauttastatur.h"
 #include "pad/Tasten.h"
+#include "support/Stimme.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
@@ -15,7 +15,7 @@ namespace {
 const QString Tabelle = QStringLiteral(KH_FIXTURES "/../../tools/daten/inhalt/pad-anlautwoerter.csv");
 
 struct Zeile {
-    QString taste, wort, aussprache; // aussprache: phonemes the table gives, else empty
+    QString taste, wort;
     int variante = 0;
 };
 
@@ -31,7 +31,7 @@ std::vector<Zeile> tabelle()
         for (QString& feld : felder)
             feld = feld.trimmed();
         EXPECT_GE(felder.size(), 4) << z.toStdString();
-        zeilen.push_back({felder.value(0), felder.value(2), felder.value(4), felder.value(1).toInt()});
+        zeilen.push_back({felder.value(0), felder.value(2), felder.value(1).toInt()});
     }
     return zeilen;
 }
@@ -42,17 +42,11 @@ QString ohneZeichen(QString phoneme)
     return phoneme.remove(sprache).remove(zeichen);
 }
 
-// How the voice that records the words says each of them: espeak-ng's
-// phoneme mnemonics, stress and word-boundary marks removed.
+// How the voice that records the words says each of them, the
+// pronunciation table applied: stress and word-boundary marks removed.
 QStringList gesprochen(const QStringList& wörter)
 {
-    QProcess espeak;
-    espeak.start(QStringLiteral("espeak-ng"), {QStringLiteral("-q"), QStringLiteral("-x"), QStringLiteral("-v"), QStringLiteral("de")});
-    EXPECT_TRUE(espeak.waitForStarted());
-    espeak.write((wörter.join(QStringLiteral(".\n")) + QStringLiteral(".\n")).toUtf8());
-    espeak.closeWriteChannel();
-    EXPECT_TRUE(espeak.waitForFinished(60000));
-    QStringList zeilen = QString::fromUtf8(espeak.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList zeilen = Stimmlesung(wörter);
     for (QString& z : zeilen)
         z = ohneZeichen(z);
     return zeilen;
@@ -78,8 +72,7 @@ TEST(Anlautwoerter, JedesWortBeginntMitDemLautSeinerTaste)
     const std::vector<Zeile> zeilen = tabelle();
     QStringList wörter;
     for (const Zeile& z : zeilen)
-        if (z.aussprache.isEmpty())
-            wörter << z.wort;
+        wörter << z.wort;
     const QStringList stimme = gesprochen(wörter);
     ASSERT_EQ(stimme.size(), wörter.size());
 
@@ -89,7 +82,7 @@ TEST(Anlautwoerter, JedesWortBeginntMitDemLautSeinerTaste)
         const int k = TasteAusZweiSchreibweisen(z.taste);
         ASSERT_GE(k, 1) << z.taste.toStdString();
         ++gezählt[size_t(k)];
-        const QString laut = z.aussprache.isEmpty() ? stimme[n++] : ohneZeichen(z.aussprache);
+        const QString laut = stimme[n++];
         if (z.taste == QLatin1String("ch"))
             continue;
         bool passt = false;

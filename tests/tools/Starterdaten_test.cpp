@@ -1,5 +1,7 @@
 #include "frame/Satzdatei.h"
 #include "frame/Startpruefung.h"
+#include "frame/Wortlisten.h"
+#include "platform/Aussprache.h"
 #include "platform/Klang.h"
 #include "platform/Strichfilm.h"
 #include "platform/rtf/RtfLeser.h"
@@ -8,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -156,9 +159,10 @@ TEST_F(Starterdaten, KlängeSindGesprocheneWavs)
     }
 }
 
-// Every phoneme string the builder speaks is one the voice reads back as it
-// stands: a name the voice lacks would cut the sound short, and a b, d or g
-// it devoices would sound like p, t or k.
+// Every phoneme string the builder speaks, and every row of the
+// pronunciation table, is one the voice reads back as it stands: a name the
+// voice lacks would cut the sound short, and a b, d or g it devoices would
+// sound like p, t or k.
 TEST_F(Starterdaten, LautschriftLiestSichUnverändert)
 {
     ASSERT_EQ(lauf1.code, 0);
@@ -176,6 +180,10 @@ TEST_F(Starterdaten, LautschriftLiestSichUnverändert)
     for (const char* d : {"wav3\\Kürbis\\dg_kürbis4.wav", "wav3\\Bus\\dg_bus1.wav", "Lesefibel\\1\\b.wav",
                           "wav\\A.wav"})
         EXPECT_TRUE(dateien.contains(QString::fromUtf8(d))) << d;
+    ASSERT_FALSE(Aussprachetabelle().empty());
+    for (const Ausspracheregel& r : Aussprachetabelle())
+        if (!lautschrift.contains(r.phoneme))
+            lautschrift << r.phoneme;
 
     // The voice reads one paragraph a line.
     QTemporaryDir tmp;
@@ -192,6 +200,61 @@ TEST_F(Starterdaten, LautschriftLiestSichUnverändert)
     ASSERT_EQ(gelesen.size(), lautschrift.size());
     for (qsizetype i = 0; i < lautschrift.size(); ++i)
         EXPECT_EQ(gelesen[i].trimmed(), lautschrift[i]);
+}
+
+// Spoken text is listed too, with the phonemes the voice spoke: a whole
+// word of the pronunciation table as the table says it, on the pad and in
+// the word recordings alike, an instruction as the voice reads it.
+TEST_F(Starterdaten, LautschriftNenntGesprochenenText)
+{
+    ASSERT_EQ(lauf1.code, 0);
+    std::map<QString, std::pair<QString, QString>> gesprochen; // file -> phonemes, text
+    for (const QString& z : lauf1.ausgabe.split(QLatin1Char('\n'))) {
+        const QStringList felder = z.split(QLatin1Char('\t'));
+        if (felder.size() == 3)
+            gesprochen[felder[1]] = {felder[0], felder[2]};
+    }
+    const std::map<QString, QString> wörter = {
+        {"wav3\\Blume\\dg_blume0.wav", "Blume"},
+        {"wav3\\Kabel\\dg_kabel0.wav", "Kabel"},
+        {"Lesefibel\\2\\Anlaut_i.wav", "Iglu"},
+    };
+    for (const auto& [datei, wort] : wörter) {
+        SCOPED_TRACE(datei.toStdString());
+        ASSERT_TRUE(gesprochen.count(datei));
+        EXPECT_EQ(gesprochen[datei].second, wort);
+        EXPECT_EQ(gesprochen[datei].first, Aussprache(wort).value_or(QString()));
+    }
+    const auto hinweis = gesprochen.find(QStringLiteral("wav2\\unverändert.wav"));
+    ASSERT_NE(hinweis, gesprochen.end());
+    EXPECT_TRUE(hinweis->second.second.startsWith(QLatin1String("Du hast noch nichts")));
+    EXPECT_TRUE(hinweis->second.first.contains(QLatin1String("n'ICts")));
+}
+
+// A word's beginnings say its vowels as its whole recording does ("Blum"
+// with the u of "Blume"): the vowels of its longest beginning are the whole
+// word's first vowels.
+TEST_F(Starterdaten, AnfängeHabenDieVokaleDesGanzenWorts)
+{
+    ASSERT_EQ(lauf1.code, 0);
+    QHash<QString, QString> phoneme; // file -> phonemes, given or spoken
+    static const QRegularExpression gegeben(QStringLiteral("^\\[\\[(.*)\\]\\] (.*)$"));
+    for (const QString& z : lauf1.ausgabe.split(QLatin1Char('\n'))) {
+        const QStringList felder = z.split(QLatin1Char('\t'));
+        if (const auto treffer = gegeben.match(z); treffer.hasMatch())
+            phoneme.insert(treffer.captured(2), treffer.captured(1));
+        else if (felder.size() == 3)
+            phoneme.insert(felder[1], felder[0]);
+    }
+    const auto vokale = [](const QString& p) { return Vokallaute(p).replaceInStrings(QStringLiteral("3"), QStringLiteral("@")); };
+    for (const QString& wort : Wortschatz(false)) {
+        const auto datei = [&](qsizetype n) { return QStringLiteral("wav3\\%1\\dg_%2%3.wav").arg(wort, wort.toLower()).arg(n); };
+        ASSERT_TRUE(phoneme.contains(datei(0)) && phoneme.contains(datei(wort.size() - 1))) << wort.toStdString();
+        const QStringList ganz = vokale(phoneme[datei(0)]), anfang = vokale(phoneme[datei(wort.size() - 1)]);
+        EXPECT_EQ(anfang, ganz.mid(0, anfang.size()))
+            << wort.toStdString() << " [" << phoneme[datei(0)].toStdString() << "] ["
+            << phoneme[datei(wort.size() - 1)].toStdString() << "]";
+    }
 }
 
 TEST_F(Starterdaten, StandardTastaturIstEinNeuesLayout)

@@ -130,3 +130,41 @@ TEST_F(Durchgliederungsdaten, BDGKlingenStimmhaft)
         }
     EXPECT_EQ(geprüft, 25);
 }
+
+// A beginning says only what the child has written: one that ends in a
+// consonant such as b, d, g, s or w ends without a vowel after it, so "Has"
+// is not heard as "Hase". Its last 60 ms carry no voiced sound.
+TEST_F(Durchgliederungsdaten, AnfängeEndenOhneUngeschriebenenVokal)
+{
+    int geprüft = 0;
+    for (const QString& wort : Wortschatz(false))
+        for (int n = 2; n < wort.size(); ++n) {
+            if (!QStringLiteral("bdgptkszfvwxc").contains(wort[n - 1].toLower()))
+                continue;
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(wort).arg(n).toStdString());
+            const auto klang = pcmLaden(aufnahme(wort, n));
+            ASSERT_TRUE(klang);
+            const std::vector<std::int16_t> klingend = ohneStilleAmEnde(*klang);
+            const size_t ende = std::min(klingend.size(), size_t(klang->rate * 6 / 100));
+            const Pcm schluss{{klingend.end() - std::ptrdiff_t(ende), klingend.end()}, klang->rate};
+            EXPECT_EQ(stimmhafteZeit(schluss), 0.0);
+            ++geprüft;
+        }
+    EXPECT_GT(geprüft, 150);
+}
+
+// A first sound that can be held (m, n, l, f, s, w, h, r, j) is held long
+// enough to be heard as a sound, as the pad's letter sounds are.
+TEST_F(Durchgliederungsdaten, GehalteneAnlauteKlingenLange)
+{
+    int geprüft = 0;
+    for (const QString& wort : Wortschatz(false)) {
+        if (!QStringLiteral("mnlfswhrj").contains(wort[0].toLower()))
+            continue;
+        const auto klang = pcmLaden(aufnahme(wort, 1));
+        ASSERT_TRUE(klang) << wort.toStdString();
+        EXPECT_GE(klingendeZeit(*klang), 0.2) << wort.toStdString();
+        ++geprüft;
+    }
+    EXPECT_GT(geprüft, 40);
+}

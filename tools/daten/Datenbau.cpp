@@ -71,9 +71,11 @@ void Datenbau::wavStimme(const QString& relativ, const Pcm& klang)
 
 void Datenbau::wavSprache(const QString& relativ, const QString& text)
 {
-    const auto pcm = synthetisieren(text, Sprachart::Text);
+    QString phoneme;
+    const auto pcm = synthetisieren(text, Sprachart::Text, StandardTempo, &phoneme);
     if (!pcm)
         throw Baufehler(QStringLiteral("'%1': espeak-ng kann \"%2\" nicht sprechen.").arg(relativ, text));
+    m_lautschrift.push_back({relativ, phoneme, text});
     wavStimme(relativ, *pcm);
 }
 

@@ -49,8 +49,9 @@ public:
     // Sounds as WAV (PCM, 16 bit, mono), faded out where they stop
     // (Ton::ausgeblendet). Noises keep their level.
     void wav(const QString& relativ, const Pcm& klang);
-    // German text spoken by espeak-ng, brought to the voice's one loudness
-    // (Ton::angeglichen) like everything the voice speaks.
+    // German text spoken by espeak-ng, words of the pronunciation table
+    // (src/platform/Aussprache.csv) as it says, brought to the voice's one
+    // loudness (Ton::angeglichen) like everything the voice speaks.
     void wavSprache(const QString& relativ, const QString& text);
     // espeak-ng phoneme mnemonics ("'A:", "b'@-"), for sounds no word
     // spells; brought to that loudness too. Each string must be one the
@@ -65,9 +66,11 @@ public:
 
     // The files written so far, in order (relative names as given).
     const QStringList& geschrieben() const { return m_geschrieben; }
-    // Every phoneme string spoken so far, with the file it went into.
+    // Every sound spoken so far, with the file it went into: the phonemes
+    // the voice spoke and, for spoken text, the text (empty where the
+    // phonemes were given).
     struct Lautschrift {
-        QString datei, phoneme;
+        QString datei, phoneme, text;
     };
     const std::vector<Lautschrift>& lautschrift() const { return m_lautschrift; }
 

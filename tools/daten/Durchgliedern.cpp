@@ -1,10 +1,12 @@
 #include "Datenbau.h"
 
 #include "frame/Wortlisten.h"
+#include "platform/Aussprache.h"
 
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -117,46 +119,10 @@ Pcm stufenklang()
 
 bool istVokal(QChar c) { return QStringLiteral("aeiouäöü").contains(c); }
 
-// A stop or f before l or r starts the next syllable ("Ze-bra", "I-glu"), so
-// the vowel before it stands in an open syllable.
-bool silbenanfang(const QString& w, int i)
-{
-    return i + 1 < w.size() && QStringLiteral("bdgkptf").contains(w[i]) && QStringLiteral("lr").contains(w[i + 1]);
-}
-
-// A vowel's sound in the word, by the spelling rules: long in an open
-// syllable or before one consonant, short before two, short in the
-// unstressed endings -us, -is, -um, the murmured e in an unstressed ending.
-QString vokal(const QString& w, int i)
-{
-    const QChar c = w[i];
-    int konsonanten = 0;
-    while (i + 1 + konsonanten < w.size() && !istVokal(w[i + 1 + konsonanten]))
-        ++konsonanten;
-    const bool ersterVokal = std::none_of(w.begin(), w.begin() + i, istVokal);
-    const bool letzteSilbe = i + 1 + konsonanten >= w.size();
-    const bool betontesEnde = w == QStringLiteral("kamel") || w == QStringLiteral("hotel");
-    if (c == u'e' && !ersterVokal && !betontesEnde) {
-        const QChar nach = i + 1 < w.size() ? w[i + 1] : QChar();
-        if (letzteSilbe || ((nach == u'n' || nach == u'l') && konsonanten >= 2))
-            return QStringLiteral("@");
-    }
-    const QString ende = w.mid(i);
-    const bool kurzesEnde = ende == QStringLiteral("us") || ende == QStringLiteral("is") || ende == QStringLiteral("um");
-    const bool lang = !kurzesEnde && (konsonanten <= 1 || (konsonanten == 2 && silbenanfang(w, i + 1)));
-    // The German voice's own names: short ü is "y", short ö "W".
-    static const QHash<QChar, std::pair<QString, QString>> laute = {
-        {u'a', {"A:", "a"}}, {u'e', {"e:", "E"}}, {u'i', {"i:", "I"}},  {u'o', {"o:", "O"}},
-        {u'u', {"u:", "U"}}, {u'ä', {"E:", "E"}}, {u'ö', {"Y:", "W"}}, {u'ü', {"y:", "y"}},
-    };
-    const auto laut = laute.value(c);
-    return lang ? laut.first : laut.second;
-}
-
+// A consonant letter's sound: s is voiced before a vowel after a voiced sound.
 QString konsonant(const QString& w, int i)
 {
     const QChar c = w[i];
-    const bool amEnde = i + 1 == w.size();
     if (c == u's') {
         const bool vorVokal = i + 1 < w.size() && istVokal(w[i + 1]);
         const bool nachStimme = i == 0 || istVokal(w[i - 1]) || QStringLiteral("lnr").contains(w[i - 1]);
@@ -167,30 +133,7 @@ QString konsonant(const QString& w, int i)
         {u'l', "l"}, {u'm', "m"}, {u'n', "n"}, {u'p', "p"}, {u'r', "R"}, {u't', "t"}, {u'v', "f"},
         {u'w', "v"}, {u'z', "ts"}, {u'c', "k"}, {u'x', "ks"}, {u'y', "y:"}, {u'q', "k"},
     };
-    static const QHash<QChar, QString> stimmlos = {{u'b', "p"}, {u'd', "t"}, {u'g', "k"}};
-    if (amEnde && stimmlos.contains(c))
-        return stimmlos.value(c);
     return laute.value(c);
-}
-
-// A lone first consonant is held, so it is heard as a sound and not as a
-// click; a lone b, d or g gets a murmured vowel to carry its voice.
-QString gehalten(const QString& laut)
-{
-    static const QHash<QString, QString> halten = {
-        {"m", "mmm"}, {"n", "nnn"}, {"l", "lll"}, {"f", "fff"}, {"s", "sss"}, {"z", "zzz"}, {"v", "vvv"},
-        {"R", "RRR_"}, {"j", "jjj_"}, {"h", "hhhh"}, {"b", "b@"}, {"d", "d@"}, {"g", "g@"},
-    };
-    return halten.value(laut, laut);
-}
-
-// The voice devoices b, d, g, z and v before a pause; a fragment that ends
-// in one of them gets a short murmured vowel so it keeps its voice (after a
-// vowel the voice carries on through the closure).
-QString stimmhaftesEnde(const QString& phoneme)
-{
-    static const QString stimmhaft = QStringLiteral("bdgzv");
-    return !phoneme.isEmpty() && stimmhaft.contains(phoneme.back()) ? phoneme + QStringLiteral("@-") : phoneme;
 }
 
 // The stress mark before the first vowel, where the voice would put it
@@ -204,28 +147,79 @@ QString betont(const QString& phoneme)
     return phoneme;
 }
 
-// The sound of each letter of `wort`, as the whole word is spoken.
-QStringList Buchstabenlaute(const QString& wort)
+// A lone first sound that can be held is said as the pad says its letter,
+// held as long; a lone b, d or g gets a murmured vowel to carry its voice,
+// a vowel its stress.
+QString ersterLaut(const QString& laut)
+{
+    static const QHash<QString, QString> taste = {
+        {"m", "m"}, {"n", "n"}, {"l", "l"}, {"f", "f"}, {"z", "s"},
+        {"v", "w"}, {"h", "h"}, {"R", "r"}, {"j", "j"},
+    };
+    static const QHash<QString, QString> padlaute = [] {
+        QHash<QString, QString> laute;
+        for (const QStringList& z : Inhalt::tabelle(QStringLiteral("pad-buchstabenlaute.csv")))
+            laute.insert(z.value(0), z.value(1));
+        return laute;
+    }();
+    if (taste.contains(laut))
+        return padlaute.value(taste.value(laut));
+    static const QHash<QString, QString> halten = {{"s", "sss"}, {"b", "b'@"}, {"d", "d'@"}, {"g", "g'@"}};
+    return halten.value(laut, betont(laut));
+}
+
+// A beginning says only what is written: the voice would turn a final b,
+// d, g, z or v into p, t, k, s, f anyway, so they are written that way and
+// read back as they stand.
+QString stimmlosesEnde(const QString& phoneme)
+{
+    static const QHash<QChar, QChar> stimmlos = {{u'b', u'p'}, {u'd', u't'}, {u'g', u'k'}, {u'z', u's'}, {u'v', u'f'}};
+    if (phoneme.isEmpty() || !stimmlos.contains(phoneme.back()))
+        return phoneme;
+    return phoneme.chopped(1) + stimmlos.value(phoneme.back());
+}
+
+// The phonemes the voice spoke into the whole word's recording (made by the
+// word pictures' step before this one).
+QString ganzesWort(const Datenbau& b, const QString& wort)
+{
+    const QString datei = QStringLiteral("wav3\\%1\\dg_%2%3").arg(wort, wort.toLower(), QStringLiteral("0.wav"));
+    for (const auto& l : b.lautschrift())
+        if (l.datei == datei)
+            return l.phoneme;
+    throw Baufehler(QStringLiteral("'%1' ist nicht gesprochen.").arg(datei));
+}
+
+// The sound of each letter of `wort`: its consonants by the spelling, its
+// vowels as the whole word is spoken (`gesprochen`), one vowel sound per
+// vowel letter, so beginnings and whole word agree.
+QStringList Buchstabenlaute(const QString& wort, const QString& gesprochen)
 {
     const QString w = wort.toLower();
+    QStringList vokale = Vokallaute(gesprochen);
+    if (vokale.size() != std::count_if(w.begin(), w.end(), istVokal))
+        throw Baufehler(QStringLiteral("'%1' [%2]: nicht ein Vokal je Vokalbuchstabe.").arg(wort, gesprochen));
+    // The er sound belongs to e and r together; before the r, e is the murmur.
+    vokale.replaceInStrings(QStringLiteral("3"), QStringLiteral("@"));
     QStringList laute;
-    for (int i = 0; i < w.size(); ++i)
-        laute << (istVokal(w[i]) ? vokal(w, i) : konsonant(w, i));
+    for (int i = 0, v = 0; i < w.size(); ++i)
+        laute << (istVokal(w[i]) ? vokale[v++] : konsonant(w, i));
     return laute;
 }
 
 // The phonemes of the word's first n letters.
 QString Wortanfang(const QStringList& laute, int n)
 {
-    const QString phoneme = n == 1 ? gehalten(laute[0]) : laute.mid(0, n).join(QString());
-    return betont(stimmhaftesEnde(phoneme));
+    if (n == 1)
+        return ersterLaut(laute[0]);
+    return betont(stimmlosesEnde(laute.mid(0, n).join(QString())));
 }
 
 const Schritt durchgliedern{"Wörter schreiben", 330, [](Datenbau& b) {
     b.bmp(QStringLiteral("Screens\\durchgliedern.bmp"), maschine());
     b.wav(QStringLiteral("wav\\points2.wav"), stufenklang());
     for (const QString& wort : Wortschatz(false)) {
-        const QStringList laute = Buchstabenlaute(wort);
+        const QStringList laute = Buchstabenlaute(wort, ganzesWort(b, wort));
         for (int n = 1; n < wort.size(); ++n)
             b.wavPhoneme(QStringLiteral("wav3\\%1\\dg_%2%3.wav").arg(wort, wort.toLower()).arg(n),
                          Wortanfang(laute, n));

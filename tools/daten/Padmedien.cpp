@@ -79,8 +79,8 @@ const Schritt padmedien{"Anlauttastatur-Medien", 200, [](Datenbau& b) {
     const std::map<int, QString> laute = buchstabenlaute();
     std::set<std::pair<int, int>> gesehen;
     for (const QStringList& zeile : Inhalt::tabelle(QStringLiteral("pad-anlautwoerter.csv"))) {
-        if (zeile.size() != 4 && zeile.size() != 5)
-            throw Baufehler(QStringLiteral("Anlauttabelle: Zeile '%1' hat nicht vier oder fünf Felder.").arg(zeile.join(u';')));
+        if (zeile.size() != 4)
+            throw Baufehler(QStringLiteral("Anlauttabelle: Zeile '%1' hat nicht vier Felder.").arg(zeile.join(u';')));
         const int k = tasteAusName(zeile[0]);
         const int v = zeile[1].toInt();
         if (v < 1 || v > StandardVariantenzahlen[size_t(k)] || !gesehen.insert({k, v}).second)
@@ -88,12 +88,7 @@ const Schritt padmedien{"Anlauttastatur-Medien", 200, [](Datenbau& b) {
         const QString name = Tastenname(k);
         b.gif(Tastenbild(k, v), tastenbild(zeile[3]), true);
         b.wavPhoneme(Buchstabenlaut(name, v), laute.at(k));
-        // Where the voice would get the word's first sound wrong, the table
-        // spells out how it is said.
-        if (zeile.size() == 5)
-            b.wavPhoneme(Anlautwort(name, v), zeile[4]);
-        else
-            b.wavSprache(Anlautwort(name, v), zeile[2]);
+        b.wavSprache(Anlautwort(name, v), zeile[2]);
     }
     int soll = 0;
     for (int k = 1; k <= Tastenzahl; ++k)

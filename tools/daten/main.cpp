@@ -7,8 +7,9 @@
 #include <cstring>
 
 // kladdenhafen-daten [--lautschrift] FOLDER: writes the starter data folder;
-// with --lautschrift it then lists every phoneme string it spoke, one
-// "[[phonemes]] file" a line, so they can be checked against the voice.
+// with --lautschrift it then lists every spoken file with the phonemes the
+// voice spoke: "[[phonemes]] file" where they were given, so they can be
+// checked against the voice, "phonemes<TAB>file<TAB>text" for spoken text.
 int main(int argc, char** argv)
 {
     // Pictures are drawn off screen; a machine without a display must work too.
@@ -38,8 +39,12 @@ int main(int argc, char** argv)
         }
         std::printf("Fertig: %lld Dateien.\n", static_cast<long long>(bau.geschrieben().size()));
         if (lautschrift)
-            for (const auto& l : bau.lautschrift())
-                std::printf("[[%s]] %s\n", qPrintable(l.phoneme), qPrintable(l.datei));
+            for (const auto& l : bau.lautschrift()) {
+                if (l.text.isEmpty())
+                    std::printf("[[%s]] %s\n", qPrintable(l.phoneme), qPrintable(l.datei));
+                else
+                    std::printf("%s\t%s\t%s\n", qPrintable(l.phoneme), qPrintable(l.datei), qPrintable(l.text));
+            }
     } catch (const kh::daten::Baufehler& e) {
         std::fprintf(stderr, "kladdenhafen-daten: %s\n", e.what());
         return 1;

@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace kh {
+
+// How the German voice is to say the words it reads wrongly. One table for
+// the program and the data builder, applied where text becomes speech, so
+// no caller needs to know it.
+struct Ausspracheregel {
+    QString wort;    // as written
+    QString phoneme; // espeak-ng mnemonics, written as the voice reads them back
+    QString grund;   // why the voice's own reading is wrong
+};
+
+// The rows of the table (Aussprache.csv), in its order.
+const std::vector<Ausspracheregel>& Aussprachetabelle();
+
+// The phonemes for a whole word in any letter case; nullopt where the
+// voice's own reading stands.
+std::optional<QString> Aussprache(const QString& wort);
+
+// `text` ready for the voice with phoneme input on: each word of the table
+// (letters, or letters joined by hyphens) becomes "[[phonemes]]"
+// (punctuation around it stays), and brackets in the text itself are
+// turned into parentheses, so typed text never opens phoneme input.
+QString Sprechtext(const QString& text);
+
+// The vowel sounds of an espeak-ng phoneme string in order, one per
+// syllable: the vowel's name with its length mark ("u:", "U", "@", "3"),
+// a diphthong ("aI", "aU", "OY") as one.
+QStringList Vokallaute(const QString& phoneme);
+
+} // namespace kh
