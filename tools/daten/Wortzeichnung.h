@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QPen>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <initializer_list>
@@ -29,6 +30,10 @@ public:
 
 // The dark round-cornered outline of the drawings.
 QPen umriss(qreal breite = 3, QColor farbe = QColor(0x3a, 0x2e, 0x26));
+
+// A limb, rod or tube: a thick round-ended stroke through `punkte` in
+// `farbe`, with the dark outline around it. Leaves the pen at umriss().
+void glied(QPainter& p, const QPolygonF& punkte, QColor farbe, qreal breite);
 
 // An emoji from Noto Color Emoji painted into `ort`, as part of a drawing.
 void emojiMalen(QPainter& p, const QString& zeichen, const QRectF& ort);
