@@ -4,7 +4,7 @@
 
 namespace kh {
 
-// A picture reduced to what the eye takes in at a glance: the drawn part,
+// A picture reduced to what the eye takes in at a glance: what is drawn,
 // trimmed of its white or transparent ground and centred in a square, as a
 // small grid that holds how much of each cell is covered (the shape) and
 // the cell's mean colour on white. The same picture at another size gives

@@ -126,7 +126,8 @@ TEST_F(Wortbilder, KeinBildSiehtAusWieDasEinesAnderenWortes)
 {
     // Pairs known alike and why they may stay so.
     const QList<QPair<QString, QString>> ausnahmen = {
-        // Both pad keys: a grey round head with round ears at key size.
+        // Two pad keys, each a grey round head with round ears at key size:
+        // the pad's own pictures are reviewed apart from the word pictures.
         {"Koala", "Maus"},
     };
     const std::vector<Gesehen> alle = alleBilder();

@@ -9,11 +9,7 @@
 namespace kh::daten {
 namespace {
 
-const QColor Holz(0xc8, 0x8a, 0x4a);
-const QColor HolzDunkel(0x8d, 0x5a, 0x2b);
 const QColor Ziegel(0xc6, 0x4b, 0x2c);
-const QColor Haut(0xff, 0xcc, 0x99);
-const QColor HautDunkel(0xe0, 0xa0, 0x70);
 
 void balken(QPainter& p)
 {
@@ -301,9 +297,7 @@ void windel(QPainter& p)
     // frilled leg holes, the chubby legs coming out, the round tummy above.
     p.setPen(umriss());
     p.setBrush(Haut);
-    p.drawEllipse(QRectF(0, 0, 40, 90));
-    p.drawEllipse(QRectF(200, 0, 40, 90));
-    p.drawRoundedRect(QRectF(30, -20, 180, 130), 50, 50);
+    p.drawRoundedRect(QRectF(22, 10, 196, 100), 60, 60);
     p.drawEllipse(QRectF(18, 138, 80, 100));
     p.drawEllipse(QRectF(142, 138, 80, 100));
     p.setBrush(HautDunkel);
@@ -426,36 +420,37 @@ void kragen(QPainter& p)
 
 void luke(QPainter& p)
 {
-    // A trapdoor in a wooden floor: the planks in perspective, the dark
-    // hole with a ladder's top, the wooden lid swung up on its hinges with
-    // an iron ring to pull it.
+    // A trapdoor in a wooden floor seen from above: the dark square hole
+    // with a ladder going down, its wooden lid flapped open beside it on
+    // its hinges, an iron ring to pull it shut (a lid standing up reads as
+    // a door).
     p.setPen(umriss());
     p.setBrush(Holz);
-    p.drawPolygon(QPolygonF({{40, 110}, {200, 110}, {240, 236}, {0, 236}}));
+    p.drawPolygon(QPolygonF({{30, 60}, {210, 60}, {240, 200}, {0, 200}}));
     p.setPen(QPen(HolzDunkel, 2));
-    for (int i = 1; i < 8; ++i)
-        p.drawLine(QPointF(40 + i * 20, 110), QPointF(i * 30, 236));
+    for (int i = 1; i < 6; ++i)
+        p.drawLine(QPointF(30, 60 + i * 23.3), QPointF(210 + i * 5, 60 + i * 23.3));
     p.setPen(umriss());
     p.setBrush(QColor(0x21, 0x21, 0x21));
-    p.drawPolygon(QPolygonF({{74, 140}, {166, 140}, {180, 206}, {60, 206}}));
+    p.drawPolygon(QPolygonF({{40, 90}, {116, 90}, {116, 176}, {28, 176}}));
     p.setPen(umriss(6, QColor(0xa1, 0x88, 0x7f)));
-    p.drawLine(QPointF(98, 144), QPointF(94, 206));
-    p.drawLine(QPointF(142, 144), QPointF(146, 206));
-    for (int y = 160; y < 206; y += 18)
-        p.drawLine(QPointF(97, y), QPointF(143, y));
+    p.drawLine(QPointF(52, 94), QPointF(50, 176));
+    p.drawLine(QPointF(98, 94), QPointF(98, 176));
+    for (int y = 108; y < 176; y += 20)
+        p.drawLine(QPointF(51, y), QPointF(98, y));
     p.setPen(umriss());
-    p.setBrush(Holz.lighter(110));
-    p.drawPolygon(QPolygonF({{74, 140}, {166, 140}, {162, 30}, {78, 30}}));
+    p.setBrush(Holz.lighter(115));
+    p.drawPolygon(QPolygonF({{116, 90}, {192, 90}, {204, 176}, {116, 176}}));
     p.setPen(QPen(HolzDunkel, 2));
-    for (int x = 98; x < 160; x += 22)
-        p.drawLine(QPointF(x, 32), QPointF(x, 138));
+    for (int y = 112; y < 176; y += 22)
+        p.drawLine(QPointF(118, y), QPointF(192 + (y - 90) * 0.14, y));
     p.setPen(umriss());
     p.setBrush(QColor(0x45, 0x4c, 0x52));
-    p.drawRect(QRectF(84, 128, 22, 10));
-    p.drawRect(QRectF(134, 128, 22, 10));
+    p.drawRect(QRectF(108, 100, 16, 20));
+    p.drawRect(QRectF(108, 146, 16, 20));
     p.setBrush(Qt::NoBrush);
     p.setPen(umriss(5, QColor(0x45, 0x4c, 0x52)));
-    p.drawEllipse(QPointF(120, 62), 13, 13);
+    p.drawEllipse(QPointF(180, 133), 11, 11);
 }
 
 } // namespace

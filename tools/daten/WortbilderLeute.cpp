@@ -11,10 +11,6 @@
 namespace kh::daten {
 namespace {
 
-const QColor Haut(0xff, 0xcc, 0x99);
-const QColor HautDunkel(0xe0, 0xa0, 0x70);
-const QColor Holz(0xc8, 0x8a, 0x4a);
-const QColor HolzDunkel(0x8d, 0x5a, 0x2b);
 
 void matrose(QPainter& p)
 {

@@ -9,8 +9,6 @@
 namespace kh::daten {
 namespace {
 
-const QColor Holz(0xc8, 0x8a, 0x4a);
-const QColor HolzDunkel(0x8d, 0x5a, 0x2b);
 const QColor Metall(0xa8, 0xb2, 0xbc);
 const QColor MetallDunkel(0x5d, 0x66, 0x70);
 
@@ -127,8 +125,9 @@ void sense(QPainter& p)
     // with its two grips, the long curved blade at the top, grass at its
     // foot.
     p.save();
-    p.translate(150, 0);
+    p.translate(150, 20);
     p.rotate(12);
+    p.scale(0.92, 0.92);
     QPainterPath stiel;
     stiel.moveTo(0, 236);
     stiel.cubicTo(10, 160, -10, 80, 4, 14);
@@ -139,7 +138,7 @@ void sense(QPainter& p)
     QPainterPath blatt;
     blatt.moveTo(8, 8);
     blatt.cubicTo(-40, -6, -130, 10, -170, 70);
-    blatt.cubicTo(-120, 34, -50, 30, 6, 30);
+    blatt.cubicTo(-120, 46, -50, 40, 6, 36);
     blatt.closeSubpath();
     p.drawPath(blatt);
     p.setPen(umriss(2, QColor(0xec, 0xef, 0xf1)));

@@ -28,6 +28,12 @@ public:
     static Maler zu(const QString& wort);
 };
 
+// Colours the drawings share: skin and wood.
+inline const QColor Haut(0xff, 0xcc, 0x99);
+inline const QColor HautDunkel(0xe0, 0xa0, 0x70);
+inline const QColor Holz(0xc8, 0x8a, 0x4a);
+inline const QColor HolzDunkel(0x8d, 0x5a, 0x2b);
+
 // The dark round-cornered outline of the drawings.
 QPen umriss(qreal breite = 3, QColor farbe = QColor(0x3a, 0x2e, 0x26));
 
