@@ -1,8 +1,8 @@
 #include "pad/Anlauttastatur.h"
 #include "pad/Tasten.h"
+#include "support/Anlauttabelle.h"
 #include "support/Stimme.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
@@ -10,31 +10,6 @@
 using namespace kh;
 
 namespace {
-
-// The builder's table of the pad's words, read where it lies in the sources.
-const QString Tabelle = QStringLiteral(KH_FIXTURES "/../../tools/daten/inhalt/pad-anlautwoerter.csv");
-
-struct Zeile {
-    QString taste, wort;
-    int variante = 0;
-};
-
-std::vector<Zeile> tabelle()
-{
-    QFile f(Tabelle);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Tabelle.toStdString();
-    std::vector<Zeile> zeilen;
-    for (const QString& z : QString::fromUtf8(f.readAll()).split(u'\n')) {
-        if (z.trimmed().isEmpty() || z.startsWith(u'#'))
-            continue;
-        QStringList felder = z.split(u';');
-        for (QString& feld : felder)
-            feld = feld.trimmed();
-        EXPECT_GE(felder.size(), 4) << z.toStdString();
-        zeilen.push_back({felder.value(0), felder.value(2), felder.value(1).toInt()});
-    }
-    return zeilen;
-}
 
 QString ohneZeichen(QString phoneme)
 {
@@ -69,16 +44,16 @@ TEST(Anlautwoerter, JedesWortBeginntMitDemLautSeinerTaste)
         {"x", {"ks"}},  {"c", {"k"}},   {"v", {"f"}},    {"b", {"b"}},   {"n", {"n"}},      {"m", {"m"}},
         {"pf", {"pF"}}, {"au", {"aU"}}, {"ei", {"aI"}},  {"eu", {"OY"}}, {"sch", {"S"}},
     };
-    const std::vector<Zeile> zeilen = tabelle();
+    const std::vector<Anlautzeile> zeilen = Anlauttabelle();
     QStringList wörter;
-    for (const Zeile& z : zeilen)
+    for (const Anlautzeile& z : zeilen)
         wörter << z.wort;
     const QStringList stimme = gesprochen(wörter);
     ASSERT_EQ(stimme.size(), wörter.size());
 
     Tastenwerte gezählt{};
     int n = 0;
-    for (const Zeile& z : zeilen) {
+    for (const Anlautzeile& z : zeilen) {
         const int k = TasteAusZweiSchreibweisen(z.taste);
         ASSERT_GE(k, 1) << z.taste.toStdString();
         ++gezählt[size_t(k)];

@@ -1,5 +1,8 @@
 #include "frame/Globals.h"
 #include "frame/Wortlisten.h"
+#include "pad/Tasten.h"
+#include "support/Anlauttabelle.h"
+#include "support/Bildabdruck.h"
 #include "support/Starterordner.h"
 #include "words/Aufgabentabelle.h"
 
@@ -29,10 +32,15 @@ QStringList gezeigteWörter()
     return wörter;
 }
 
+QImage bild(const QString& name)
+{
+    const auto pfad = Datei(name);
+    return pfad ? QImage(*pfad) : QImage();
+}
+
 QImage wortbild(const QString& wort)
 {
-    const auto pfad = Datei(QStringLiteral("bilder\\dg_%1.gif").arg(wort));
-    return pfad ? QImage(*pfad).convertToFormat(QImage::Format_RGB32) : QImage();
+    return bild(QStringLiteral("bilder\\dg_%1.gif").arg(wort)).convertToFormat(QImage::Format_RGB32);
 }
 
 // The background, white or nearly so after the colours were reduced.
@@ -85,4 +93,52 @@ TEST_F(Wortbilder, KeinBildIstEineWortkarte)
                 bunt += !weiß(bild.pixel(x, y));
         EXPECT_GT(bunt, bild.width() * bild.height() / 20) << wort.toStdString();
     }
+}
+
+namespace {
+
+// A picture a child sees, with the word it stands for.
+struct Gesehen {
+    QString wort, wo;
+    Bildabdruck abdruck;
+};
+
+std::vector<Gesehen> alleBilder()
+{
+    std::vector<Gesehen> alle;
+    for (const QString& wort : gezeigteWörter())
+        alle.push_back({wort, QStringLiteral("Wortbild"), Bildabdruck(wortbild(wort))});
+    for (const Anlautzeile& z : Anlauttabelle()) {
+        const QImage taste = bild(Tastenbild(TasteAusZweiSchreibweisen(z.taste), z.variante));
+        EXPECT_FALSE(taste.isNull()) << z.taste.toStdString() << " " << z.variante;
+        alle.push_back({z.wort, QStringLiteral("Taste %1 %2").arg(z.taste).arg(z.variante), Bildabdruck(taste)});
+    }
+    return alle;
+}
+
+} // namespace
+
+// No picture looks like the picture of another word: a child who knows the
+// pad's watermelon says "W" at a melon drawn the same way. Word pictures
+// and every variant of the pad's key pictures are compared with each other;
+// two pictures of one word may be alike.
+TEST_F(Wortbilder, KeinBildSiehtAusWieDasEinesAnderenWortes)
+{
+    // Pairs known alike and why they may stay so.
+    const QList<QPair<QString, QString>> ausnahmen = {
+        // Two pad keys, each a grey round head with round ears at key size:
+        // the pad's own pictures are reviewed apart from the word pictures.
+        {"Koala", "Maus"},
+    };
+    const std::vector<Gesehen> alle = alleBilder();
+    for (size_t i = 0; i < alle.size(); ++i)
+        for (size_t j = i + 1; j < alle.size(); ++j) {
+            const Gesehen &a = alle[i], &b = alle[j];
+            if (a.wort == b.wort || ausnahmen.contains({a.wort, b.wort}) || ausnahmen.contains({b.wort, a.wort}))
+                continue;
+            EXPECT_FALSE(a.abdruck.ähnlich(b.abdruck))
+                << a.wort.toStdString() << " (" << a.wo.toStdString() << ") sieht aus wie " << b.wort.toStdString()
+                << " (" << b.wo.toStdString() << "): Form " << a.abdruck.formabstand(b.abdruck) << ", Farbe "
+                << a.abdruck.farbabstand(b.abdruck);
+        }
 }

@@ -32,6 +32,16 @@ Maler Wortzeichnungen::zu(const QString& wort) { return zeichnungen().value(wort
 
 QPen umriss(qreal breite, QColor farbe) { return QPen(farbe, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
+void glied(QPainter& p, const QPolygonF& punkte, QColor farbe, qreal breite)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(umriss(breite + 5));
+    p.drawPolyline(punkte);
+    p.setPen(umriss(breite, farbe));
+    p.drawPolyline(punkte);
+    p.setPen(umriss());
+}
+
 void emojiMalen(QPainter& p, const QString& zeichen, const QRectF& ort)
 {
     const QSize scharf = (ort.size() * 2).toSize();

@@ -9,10 +9,7 @@
 namespace kh::daten {
 namespace {
 
-const QColor Holz(0xc8, 0x8a, 0x4a);
-const QColor HolzDunkel(0x8d, 0x5a, 0x2b);
 const QColor Ziegel(0xc6, 0x4b, 0x2c);
-const QColor Haut(0xff, 0xcc, 0x99);
 
 void balken(QPainter& p)
 {
@@ -295,27 +292,47 @@ void trampolin(QPainter& p)
 
 void windel(QPainter& p)
 {
-    // A baby's nappy, open, with its two sticky tabs.
+    // A baby's nappy as it is worn (open and flat it reads as an hourglass):
+    // puffy white pants with a blue waistband, sticky tabs at the hips and
+    // frilled leg holes, the chubby legs coming out, the round tummy above.
     p.setPen(umriss());
-    p.setBrush(Qt::white);
+    p.setBrush(Haut);
+    p.drawRoundedRect(QRectF(22, 10, 196, 100), 60, 60);
+    p.drawEllipse(QRectF(18, 138, 80, 100));
+    p.drawEllipse(QRectF(142, 138, 80, 100));
+    p.setBrush(HautDunkel);
+    p.drawEllipse(QRectF(114, 44, 12, 14));
+    p.setBrush(QColor(0xfd, 0xfd, 0xfd));
     QPainterPath windel;
-    windel.moveTo(20, 60);
-    windel.lineTo(220, 60);
-    windel.cubicTo(210, 110, 160, 120, 150, 150);
-    windel.cubicTo(150, 190, 170, 200, 176, 220);
-    windel.lineTo(64, 220);
-    windel.cubicTo(70, 200, 90, 190, 90, 150);
-    windel.cubicTo(80, 120, 30, 110, 20, 60);
+    windel.moveTo(30, 70);
+    windel.lineTo(210, 70);
+    windel.cubicTo(230, 100, 232, 140, 220, 158);
+    windel.cubicTo(188, 160, 150, 180, 144, 216);
+    windel.lineTo(96, 216);
+    windel.cubicTo(90, 180, 52, 160, 20, 158);
+    windel.cubicTo(8, 140, 10, 100, 30, 70);
+    windel.closeSubpath();
     p.drawPath(windel);
     p.setBrush(QColor(0x90, 0xca, 0xf9));
-    p.drawRect(QRectF(20, 60, 200, 20));
+    p.drawRoundedRect(QRectF(28, 66, 184, 18), 8, 8);
     p.setBrush(QColor(0xf8, 0xbb, 0xd0));
-    p.drawRoundedRect(QRectF(0, 64, 30, 20), 6, 6);
-    p.drawRoundedRect(QRectF(210, 64, 30, 20), 6, 6);
+    p.drawRoundedRect(QRectF(22, 86, 34, 30), 8, 8);
+    p.drawRoundedRect(QRectF(184, 86, 34, 30), 8, 8);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x90, 0xca, 0xf9), 4, Qt::DotLine, Qt::RoundCap));
+    p.drawPath([] {
+        QPainterPath rüschen;
+        rüschen.moveTo(24, 150);
+        rüschen.cubicTo(56, 154, 90, 172, 98, 208);
+        rüschen.moveTo(216, 150);
+        rüschen.cubicTo(184, 154, 150, 172, 142, 208);
+        return rüschen;
+    }());
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xff, 0xeb, 0x3b));
-    for (const QPointF& stern : {QPointF(120, 110), QPointF(110, 170), QPointF(130, 200)})
-        p.drawEllipse(stern, 7, 7);
+    p.setBrush(QColor(0xff, 0xd5, 0x4f));
+    for (const QPointF& tupf : {QPointF(80, 112), QPointF(120, 128), QPointF(160, 112), QPointF(120, 176),
+                                QPointF(90, 150), QPointF(150, 150)})
+        p.drawEllipse(tupf, 6, 6);
 }
 
 // A coat or similar garment: its body, sleeves, collar and buttons.
@@ -372,45 +389,68 @@ void kapuze(QPainter& p)
 
 void kragen(QPainter& p)
 {
-    // A white shirt collar standing up, its points folded down, the top
-    // button in between.
+    // A big white shirt collar around a neck: its band and its two points
+    // folded over a blue shirt, the top button open.
     p.setPen(umriss());
-    p.setBrush(QColor(0x90, 0xca, 0xf9));
-    p.drawPolygon(QPolygonF({{30, 130}, {210, 130}, {236, 236}, {4, 236}}));
+    p.setBrush(QColor(0x1e, 0x88, 0xe5));
+    p.drawPath([] {
+        QPainterPath hemd;
+        hemd.moveTo(70, 110);
+        hemd.cubicTo(40, 116, 10, 130, 4, 170);
+        hemd.lineTo(0, 236);
+        hemd.lineTo(240, 236);
+        hemd.lineTo(236, 170);
+        hemd.cubicTo(230, 130, 200, 116, 170, 110);
+        hemd.closeSubpath();
+        return hemd;
+    }());
+    p.setBrush(Haut);
+    p.drawRect(QRectF(90, 10, 60, 90));
+    p.drawPolygon(QPolygonF({{96, 96}, {144, 96}, {120, 150}}));
     p.setBrush(QColor(0xfa, 0xfa, 0xfa));
-    p.drawPolygon(QPolygonF({{40, 70}, {120, 90}, {200, 70}, {200, 120}, {120, 140}, {40, 120}}));
-    p.drawPolygon(QPolygonF({{40, 110}, {120, 140}, {80, 220}, {30, 150}}));
-    p.drawPolygon(QPolygonF({{200, 110}, {120, 140}, {160, 220}, {210, 150}}));
+    p.drawPolygon(QPolygonF({{84, 50}, {120, 70}, {156, 50}, {162, 100}, {120, 112}, {78, 100}}));
+    p.drawPolygon(QPolygonF({{80, 90}, {118, 110}, {84, 186}, {38, 132}}));
+    p.drawPolygon(QPolygonF({{160, 90}, {122, 110}, {156, 186}, {202, 132}}));
     p.setBrush(QColor(0xe0, 0xe0, 0xe0));
-    p.drawEllipse(QPointF(120, 158), 7, 7);
+    for (int y : {170, 206})
+        p.drawEllipse(QPointF(120, y), 6, 6);
+    p.setPen(umriss(2));
+    p.drawLine(QPointF(120, 150), QPointF(120, 236));
 }
 
 void luke(QPainter& p)
 {
-    // A hatch in a ship's deck, its heavy lid open, a ladder going down.
+    // A trapdoor in a wooden floor seen from above: the dark square hole
+    // with a ladder going down, its wooden lid flapped open beside it on
+    // its hinges, an iron ring to pull it shut (a lid standing up reads as
+    // a door).
     p.setPen(umriss());
     p.setBrush(Holz);
-    p.drawRect(QRectF(0, 90, 240, 150));
+    p.drawPolygon(QPolygonF({{30, 60}, {210, 60}, {240, 200}, {0, 200}}));
     p.setPen(QPen(HolzDunkel, 2));
-    for (int y = 110; y < 240; y += 22)
-        p.drawLine(0, y, 240, y);
+    for (int i = 1; i < 6; ++i)
+        p.drawLine(QPointF(30, 60 + i * 23.3), QPointF(210 + i * 5, 60 + i * 23.3));
     p.setPen(umriss());
-    p.setBrush(QColor(0x61, 0x61, 0x61));
-    p.drawPolygon(QPolygonF({{50, 150}, {190, 150}, {210, 220}, {30, 220}}));
     p.setBrush(QColor(0x21, 0x21, 0x21));
-    p.drawPolygon(QPolygonF({{60, 158}, {180, 158}, {196, 212}, {44, 212}}));
-    p.setPen(umriss(5, QColor(0xa1, 0x88, 0x7f)));
-    p.drawLine(95, 160, 90, 212);
-    p.drawLine(145, 160, 150, 212);
-    for (int y = 172; y < 212; y += 16)
-        p.drawLine(93, y, 147, y);
+    p.drawPolygon(QPolygonF({{40, 90}, {116, 90}, {116, 176}, {28, 176}}));
+    p.setPen(umriss(6, QColor(0xa1, 0x88, 0x7f)));
+    p.drawLine(QPointF(52, 94), QPointF(50, 176));
+    p.drawLine(QPointF(98, 94), QPointF(98, 176));
+    for (int y = 108; y < 176; y += 20)
+        p.drawLine(QPointF(51, y), QPointF(98, y));
     p.setPen(umriss());
-    p.setBrush(QColor(0x78, 0x84, 0x90));
-    p.drawPolygon(QPolygonF({{50, 150}, {190, 150}, {176, 30}, {64, 30}}));
-    p.setBrush(QColor(0x9e, 0xa8, 0xb0));
-    p.drawPolygon(QPolygonF({{64, 140}, {176, 140}, {166, 44}, {74, 44}}));
+    p.setBrush(Holz.lighter(115));
+    p.drawPolygon(QPolygonF({{116, 90}, {192, 90}, {204, 176}, {116, 176}}));
+    p.setPen(QPen(HolzDunkel, 2));
+    for (int y = 112; y < 176; y += 22)
+        p.drawLine(QPointF(118, y), QPointF(192 + (y - 90) * 0.14, y));
+    p.setPen(umriss());
     p.setBrush(QColor(0x45, 0x4c, 0x52));
-    p.drawEllipse(QPointF(120, 92), 18, 18);
+    p.drawRect(QRectF(108, 100, 16, 20));
+    p.drawRect(QRectF(108, 146, 16, 20));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(umriss(5, QColor(0x45, 0x4c, 0x52)));
+    p.drawEllipse(QPointF(180, 133), 11, 11);
 }
 
 } // namespace

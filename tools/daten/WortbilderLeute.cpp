@@ -5,16 +5,12 @@
 #include <cmath>
 #include <numbers>
 
-// Word pictures of people and the body, of places and of vehicles, painted
-// on a 240 x 240 field.
+// Word pictures of people and the body and of places, painted on a
+// 240 x 240 field.
 
 namespace kh::daten {
 namespace {
 
-const QColor Haut(0xff, 0xcc, 0x99);
-const QColor HautDunkel(0xe0, 0xa0, 0x70);
-const QColor Holz(0xc8, 0x8a, 0x4a);
-const QColor HolzDunkel(0x8d, 0x5a, 0x2b);
 
 void matrose(QPainter& p)
 {
@@ -105,21 +101,54 @@ void wunde(QPainter& p)
 
 void perle(QPainter& p)
 {
-    // A big gleaming pearl on a velvet cushion, a few small ones beside.
+    // A big gleaming pearl lying in an open shell: the lid swung up behind,
+    // the rosy mother-of-pearl inside both halves.
     p.setPen(umriss());
-    p.setBrush(QColor(0x6a, 0x1b, 0x9a));
-    p.drawRoundedRect(QRectF(10, 150, 220, 70), 30, 30);
-    QRadialGradient glanz(QPointF(100, 80), 90);
+    p.setBrush(QColor(0x8d, 0x9a, 0xa8));
+    p.drawPath([] {
+        QPainterPath deckel;
+        deckel.moveTo(30, 130);
+        deckel.cubicTo(10, 0, 230, 0, 210, 130);
+        deckel.quadTo(120, 112, 30, 130);
+        return deckel;
+    }());
+    p.setBrush(QColor(0xf3, 0xe0, 0xec));
+    p.drawPath([] {
+        QPainterPath innen;
+        innen.moveTo(44, 124);
+        innen.cubicTo(30, 22, 210, 22, 196, 124);
+        innen.quadTo(120, 110, 44, 124);
+        return innen;
+    }());
+    p.setPen(QPen(QColor(0xd8, 0xb8, 0xd0), 3));
+    for (int i = -3; i <= 3; ++i)
+        p.drawLine(QPointF(120 + i * 6, 118), QPointF(120 + i * 24, 40 + std::abs(i) * 8));
+    p.setPen(umriss());
+    p.setBrush(QColor(0x8d, 0x9a, 0xa8));
+    p.drawPath([] {
+        QPainterPath schale;
+        schale.moveTo(10, 140);
+        schale.quadTo(120, 116, 230, 140);
+        schale.cubicTo(220, 236, 20, 236, 10, 140);
+        return schale;
+    }());
+    p.setBrush(QColor(0xf3, 0xe0, 0xec));
+    p.drawPath([] {
+        QPainterPath innen;
+        innen.moveTo(24, 142);
+        innen.quadTo(120, 122, 216, 142);
+        innen.cubicTo(200, 186, 40, 186, 24, 142);
+        return innen;
+    }());
+    QRadialGradient glanz(QPointF(104, 118), 60);
     glanz.setColorAt(0, Qt::white);
-    glanz.setColorAt(0.5, QColor(0xf3, 0xee, 0xf8));
+    glanz.setColorAt(0.5, QColor(0xf5, 0xf0, 0xfa));
     glanz.setColorAt(1, QColor(0xc8, 0xc0, 0xd8));
     p.setBrush(glanz);
-    p.drawEllipse(QPointF(120, 110), 64, 64);
-    for (const QPointF& klein : {QPointF(40, 176), QPointF(66, 186), QPointF(178, 186), QPointF(204, 174)})
-        p.drawEllipse(klein, 12, 12);
+    p.drawEllipse(QPointF(120, 132), 40, 40);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(96, 84), 16, 12);
+    p.drawEllipse(QPointF(106, 118), 11, 8);
 }
 
 void rute(QPainter& p)
@@ -142,113 +171,36 @@ void rute(QPainter& p)
     p.drawPolygon(QPolygonF({{120, 178}, {160, 160}, {154, 196}}));
 }
 
-void rad(QPainter& p, QPointF m, double r)
-{
-    p.setPen(umriss(5, QColor(0x26, 0x32, 0x38)));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(m, r, r);
-    p.setPen(umriss(2, QColor(0x78, 0x84, 0x90)));
-    for (int w = 0; w < 180; w += 30) {
-        p.save();
-        p.translate(m);
-        p.rotate(w);
-        p.drawLine(QPointF(-r, 0), QPointF(r, 0));
-        p.restore();
-    }
-}
-
-void wagen(QPainter& p)
-{
-    // A pull cart: a red box on four wheels with a long handle.
-    p.setPen(umriss());
-    p.setBrush(QColor(0xd3, 0x2f, 0x2f));
-    p.drawPolygon(QPolygonF({{30, 90}, {200, 90}, {190, 164}, {40, 164}}));
-    p.setBrush(QColor(0xb7, 0x1c, 0x1c));
-    p.drawRect(QRectF(30, 84, 170, 12));
-    p.setPen(umriss(7, QColor(0x45, 0x4c, 0x52)));
-    p.drawLine(QPointF(200, 150), QPointF(236, 60));
-    p.drawLine(QPointF(222, 60), QPointF(240, 66));
-    for (const QPointF& m : {QPointF(50, 190), QPointF(190, 190)}) {
-        p.setPen(umriss());
-        p.setBrush(QColor(0x37, 0x47, 0x4f));
-        p.drawEllipse(m, 30, 30);
-        p.setBrush(QColor(0xcf, 0xd8, 0xdc));
-        p.drawEllipse(m, 12, 12);
-    }
-}
-
-void tandem(QPainter& p)
-{
-    // A bicycle built for two: a long frame, two saddles, two handlebars.
-    rad(p, {44, 180}, 40);
-    rad(p, {196, 180}, 40);
-    p.setPen(umriss(6, QColor(0x1e, 0x88, 0xe5)));
-    p.drawPolyline(QPolygonF({{44, 180}, {80, 110}, {150, 110}, {188, 108}, {196, 180}}));
-    p.drawPolyline(QPolygonF({{44, 180}, {100, 180}, {80, 110}}));
-    p.drawPolyline(QPolygonF({{100, 180}, {150, 110}, {150, 180}, {100, 180}}));
-    p.drawLine(QPointF(150, 180), QPointF(196, 180));
-    p.drawLine(QPointF(188, 108), QPointF(184, 88));
-    p.setPen(umriss(5, QColor(0x26, 0x32, 0x38)));
-    p.drawLine(QPointF(170, 86), QPointF(198, 86));
-    p.drawLine(QPointF(118, 98), QPointF(140, 98));
-    p.drawLine(QPointF(128, 98), QPointF(132, 110));
-    p.setPen(umriss());
-    p.setBrush(QColor(0x26, 0x32, 0x38));
-    p.drawRoundedRect(QRectF(64, 92, 34, 12), 6, 6);
-    p.drawRoundedRect(QRectF(136, 92, 34, 12), 6, 6);
-    p.drawLine(QPointF(80, 104), QPointF(80, 110));
-    p.drawLine(QPointF(152, 104), QPointF(150, 110));
-}
-
-void mofa(QPainter& p)
-{
-    // A moped: thin wheels, a bicycle's pedals and frame, a small engine
-    // under a fuel tank, a lamp in front.
-    rad(p, {44, 180}, 40);
-    rad(p, {196, 180}, 40);
-    p.setPen(umriss(7, QColor(0xc6, 0x28, 0x28)));
-    p.drawPolyline(QPolygonF({{44, 180}, {96, 120}, {170, 110}, {196, 180}}));
-    p.drawLine(QPointF(96, 120), QPointF(120, 180));
-    p.drawLine(QPointF(44, 180), QPointF(120, 180));
-    p.drawLine(QPointF(170, 110), QPointF(164, 74));
-    p.setPen(umriss());
-    p.setBrush(QColor(0xc6, 0x28, 0x28));
-    p.drawRoundedRect(QRectF(110, 96, 56, 26), 12, 12);
-    p.setBrush(QColor(0x60, 0x6a, 0x74));
-    p.drawRoundedRect(QRectF(100, 140, 44, 34), 6, 6);
-    p.setPen(QPen(QColor(0x90, 0x98, 0xa0), 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(120, 180), QPointF(100, 210));
-    p.setPen(umriss());
-    p.setBrush(QColor(0x26, 0x32, 0x38));
-    p.drawRoundedRect(QRectF(88, 206, 24, 10), 3, 3);
-    p.drawRoundedRect(QRectF(70, 100, 40, 14), 7, 7);
-    p.setPen(umriss(5, QColor(0x26, 0x32, 0x38)));
-    p.drawLine(QPointF(150, 72), QPointF(182, 72));
-    p.setPen(umriss());
-    p.setBrush(QColor(0xff, 0xee, 0x58));
-    p.drawEllipse(QPointF(184, 92), 10, 10);
-}
-
 void kordel(QPainter& p)
 {
-    // A twisted cord laid in a wave, a tassel at each end.
+    // A thick twisted cord, its two strands winding round each other, laid
+    // in a loop, with a tassel at each end.
     QPainterPath weg;
-    weg.moveTo(40, 60);
-    weg.cubicTo(120, 0, 180, 60, 120, 120);
-    weg.cubicTo(60, 180, 120, 240, 200, 180);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(umriss(18, QColor(0x6d, 0x10, 0x20)));
-    p.drawPath(weg);
-    p.setPen(umriss(12, QColor(0xc6, 0x28, 0x28)));
-    p.drawPath(weg);
-    p.setPen(QPen(QColor(0xff, 0xc1, 0x07), 4, Qt::DashLine, Qt::FlatCap));
-    p.drawPath(weg);
-    for (const QPointF& ende : {QPointF(40, 60), QPointF(200, 180)}) {
+    weg.moveTo(30, 60);
+    weg.cubicTo(120, -10, 220, 40, 180, 110);
+    weg.cubicTo(140, 180, 40, 140, 80, 100);
+    weg.cubicTo(120, 60, 200, 170, 210, 200);
+    glied(p, weg.toSubpathPolygons().first(), QColor(0xc6, 0x28, 0x28), 18);
+    p.setPen(umriss(1.5));
+    for (int i = 1; i < 60; ++i) {
+        const double t = i / 60.0;
+        p.save();
+        p.translate(weg.pointAtPercent(t));
+        p.rotate(-weg.angleAtPercent(t) + 55);
+        p.setBrush(i % 2 ? QColor(0xff, 0xc1, 0x07) : QColor(0xe5, 0x39, 0x35));
+        p.drawEllipse(QPointF(0, 0), 4, 10);
+        p.restore();
+    }
+    for (const QPointF& ende : {QPointF(30, 60), QPointF(210, 200)}) {
         p.setPen(umriss());
         p.setBrush(QColor(0xff, 0xc1, 0x07));
-        p.drawEllipse(ende, 12, 12);
-        p.drawPolygon(QPolygonF({ende + QPointF(-8, 8), ende + QPointF(8, 8), ende + QPointF(16, 50),
-                                 ende + QPointF(-16, 50)}));
+        p.drawPolygon(QPolygonF({ende + QPointF(-8, 6), ende + QPointF(8, 6), ende + QPointF(18, 48),
+                                 ende + QPointF(-18, 48)}));
+        p.setPen(QPen(QColor(0xc7, 0x8a, 0x00), 2));
+        for (int x = -14; x <= 14; x += 5)
+            p.drawLine(ende + QPointF(x * 0.5, 14), ende + QPointF(x, 46));
+        p.setPen(umriss());
+        p.drawEllipse(ende, 11, 11);
     }
 }
 
@@ -371,27 +323,12 @@ void dame(QPainter& p)
     emojiMalen(p, QStringLiteral("👜"), QRectF(170, 160, 70, 70));
 }
 
-void karate(QPainter& p)
-{
-    // Karate: a hand chops a board in two, a white suit with black belt
-    // above.
-    p.setPen(umriss());
-    p.setBrush(QColor(0xd7, 0xa8, 0x6e));
-    p.drawPolygon(QPolygonF({{10, 150}, {112, 170}, {104, 196}, {6, 178}}));
-    p.drawPolygon(QPolygonF({{230, 150}, {128, 170}, {136, 196}, {234, 178}}));
-    p.setBrush(QColor(0x9e, 0x9e, 0x9e));
-    p.drawRect(QRectF(10, 190, 40, 40));
-    p.drawRect(QRectF(190, 190, 40, 40));
-    emojiMalen(p, QStringLiteral("💥"), QRectF(84, 130, 72, 72));
-    emojiMalen(p, QStringLiteral("🥋"), QRectF(60, 0, 120, 120));
-}
-
 } // namespace
 
 const Wortzeichnungen leute{
     {"Matrose", matrose}, {"Nabel", nabel}, {"Popo", popo},     {"Wunde", wunde}, {"Perle", perle},
-    {"Rute", rute},       {"Wagen", wagen}, {"Tandem", tandem}, {"Kordel", kordel}, {"Mofa", mofa}, {"Foto", foto},
-    {"Kino", kino},       {"Hotel", hotel}, {"Laden", laden},   {"Dame", dame},   {"Karate", karate},
+    {"Rute", rute},       {"Kordel", kordel}, {"Foto", foto},
+    {"Kino", kino},       {"Hotel", hotel}, {"Laden", laden},   {"Dame", dame},
 };
 
 } // namespace kh::daten

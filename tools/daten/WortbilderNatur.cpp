@@ -209,30 +209,42 @@ void pelikan(QPainter& p)
 
 void fasan(QPainter& p)
 {
-    // A cock pheasant: copper body, green head, red face, long barred tail.
+    // A cock pheasant: a tail longer than the whole bird, barred and
+    // pointed; a copper body with dark spots, a white ring round the neck,
+    // a dark green head with a big red face and little ear tufts.
     p.setPen(umriss());
-    p.setBrush(QColor(0xa1, 0x88, 0x7f));
-    p.drawPolygon(QPolygonF({{90, 150}, {6, 96}, {0, 110}, {80, 170}}));
+    p.setBrush(QColor(0xb0, 0x8a, 0x5a));
+    p.drawPolygon(QPolygonF({{104, 128}, {0, 58}, {2, 70}, {96, 156}}));
     p.setPen(QPen(QColor(0x4e, 0x34, 0x2e), 3));
-    for (int i = 1; i < 6; ++i)
-        p.drawLine(QPointF(86 - i * 14, 147 - i * 9), QPointF(80 - i * 14, 158 - i * 9));
+    for (int i = 1; i < 8; ++i)
+        p.drawLine(QPointF(98 - i * 12, 132 - i * 8.4), QPointF(92 - i * 11.5, 148 - i * 10.4));
     p.setPen(umriss());
-    p.setBrush(QColor(0x4e, 0x34, 0x2e));
-    p.drawRect(QRectF(120, 180, 7, 44));
+    p.setBrush(QColor(0x78, 0x84, 0x90));
     p.drawRect(QRectF(140, 180, 7, 44));
-    p.setBrush(QColor(0xbf, 0x5b, 0x1e));
-    p.drawPath(rund({{70, 150}, {110, 110}, {170, 110}, {196, 150}, {150, 196}, {100, 190}}));
+    p.drawRect(QRectF(162, 180, 7, 44));
+    p.setBrush(QColor(0xc8, 0x62, 0x1e));
+    p.drawEllipse(QRectF(86, 104, 124, 86));
     p.setBrush(QColor(0x8d, 0x4a, 0x18));
-    p.drawPath(rund({{90, 150}, {130, 124}, {170, 140}, {130, 170}}));
+    p.drawEllipse(QRectF(100, 116, 76, 44));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3e, 0x27, 0x23));
+    for (const QPointF& f : {QPointF(120, 170), QPointF(140, 176), QPointF(160, 172), QPointF(182, 162),
+                             QPointF(190, 140), QPointF(130, 130), QPointF(150, 138)})
+        p.drawEllipse(f, 4, 3);
+    p.setPen(umriss());
+    p.setBrush(QColor(0xc8, 0x62, 0x1e));
+    p.drawPolygon(QPolygonF({{176, 112}, {190, 70}, {212, 70}, {206, 126}}));
     p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(170, 100, 34, 14));
+    p.drawPolygon(QPolygonF({{188, 80}, {213, 80}, {212, 90}, {186, 90}}));
     p.setBrush(QColor(0x1b, 0x5e, 0x20));
-    p.drawPath(rund({{170, 110}, {172, 60}, {196, 44}, {214, 60}, {206, 110}}));
+    p.drawEllipse(QRectF(184, 28, 40, 56));
+    p.drawPolygon(QPolygonF({{188, 36}, {182, 18}, {196, 30}}));
+    p.drawPolygon(QPolygonF({{216, 36}, {224, 18}, {212, 30}}));
     p.setBrush(QColor(0xe5, 0x39, 0x35));
-    p.drawEllipse(QRectF(186, 52, 26, 26));
-    p.setBrush(QColor(0xe8, 0xd8, 0x90));
-    p.drawPolygon(QPolygonF({{208, 60}, {232, 68}, {208, 74}}));
-    vogelauge(p, {198, 62}, 5);
+    p.drawEllipse(QRectF(196, 36, 28, 30));
+    p.setBrush(QColor(0xf0, 0xe6, 0xb0));
+    p.drawPolygon(QPolygonF({{220, 50}, {240, 58}, {220, 64}}));
+    vogelauge(p, {210, 48}, 4);
 }
 
 void falke(QPainter& p)
@@ -371,17 +383,50 @@ void lawine(QPainter& p)
 
 void felsen(QPainter& p)
 {
-    // A tall crag of grey rock rising from the sea.
+    // A great lump of rock by the sea, wider than high like no mountain:
+    // heavy grey blocks with light tops, dark sides and cracks, surf at
+    // its foot, a gull above and grass on top to show how big it is.
+    const QColor hell(0xbd, 0xbd, 0xbd), mittel(0x9e, 0x9e, 0x9e), dunkel(0x6d, 0x6d, 0x6d);
     p.setPen(umriss());
     p.setBrush(QColor(0x1e, 0x88, 0xe5));
-    p.drawRect(QRectF(0, 200, 240, 36));
-    p.setBrush(QColor(0x9e, 0x9e, 0x9e));
-    p.drawPolygon(QPolygonF({{20, 210}, {40, 90}, {80, 40}, {120, 20}, {170, 50}, {200, 120}, {224, 210}}));
-    p.setBrush(QColor(0x75, 0x75, 0x75));
-    p.drawPolygon(QPolygonF({{120, 20}, {170, 50}, {200, 120}, {224, 210}, {150, 210}, {140, 110}}));
-    p.setPen(umriss(3, QColor(0x61, 0x61, 0x61)));
-    p.drawLine(QPointF(60, 120), QPointF(90, 150));
-    p.drawLine(QPointF(100, 60), QPointF(110, 100));
+    p.drawRect(QRectF(0, 196, 240, 40));
+    struct Block {
+        QPolygonF vorn, oben;
+        QColor farbe;
+    };
+    const Block blöcke[] = {
+        {{{10, 206}, {14, 160}, {26, 128}, {56, 118}, {80, 112}, {96, 150}, {100, 206}},
+         {{26, 128}, {50, 104}, {110, 92}, {80, 112}, {56, 118}}, mittel},
+        {{{80, 206}, {76, 140}, {84, 92}, {130, 80}, {170, 70}, {180, 130}, {186, 206}},
+         {{84, 92}, {120, 56}, {160, 52}, {196, 48}, {170, 70}, {130, 80}}, hell},
+        {{{170, 206}, {172, 150}, {170, 120}, {200, 114}, {222, 116}, {230, 160}, {234, 206}},
+         {{170, 120}, {188, 100}, {232, 100}, {222, 116}, {200, 114}}, mittel},
+    };
+    for (const Block& b : blöcke) {
+        p.setBrush(b.farbe);
+        p.drawPolygon(b.vorn);
+        p.setBrush(b.farbe.lighter(118));
+        p.drawPolygon(b.oben);
+    }
+    p.setBrush(dunkel);
+    p.drawPolygon(QPolygonF({{170, 70}, {196, 48}, {200, 120}, {170, 120}}));
+    p.setPen(umriss(3, QColor(0x42, 0x42, 0x42)));
+    for (const QLineF& riss : {QLineF(110, 100, 122, 150), QLineF(122, 150, 112, 190), QLineF(40, 140, 60, 170),
+                               QLineF(200, 140, 210, 176)})
+        p.drawLine(riss);
+    p.setPen(umriss());
+    p.setBrush(Qt::white);
+    for (int x = 0; x < 240; x += 24)
+        p.drawEllipse(QPointF(x + 12, 204), 12, 7);
+    p.setPen(umriss(2, BlattDunkel));
+    p.setBrush(Blatt);
+    for (const QPointF& g : {QPointF(130, 60), QPointF(150, 56)})
+        p.drawPolygon(QPolygonF({g + QPointF(-10, 4), g + QPointF(-4, -14), g + QPointF(0, 0), g + QPointF(6, -16),
+                                 g + QPointF(10, 4)}));
+    p.setPen(umriss(3));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(30, 20, 24, 16), 20 * 16, 140 * 16);
+    p.drawArc(QRectF(52, 20, 24, 16), 20 * 16, 140 * 16);
 }
 
 void ferkel(QPainter& p)
@@ -424,24 +469,6 @@ void gras(QPainter& p)
     }
 }
 
-void pampelmuse(QPainter& p)
-{
-    // A grapefruit: a whole yellow fruit and a half with pink segments.
-    p.setPen(umriss());
-    p.setBrush(QColor(0xff, 0xd5, 0x4f));
-    p.drawEllipse(QRectF(10, 20, 130, 130));
-    p.setBrush(QColor(0xff, 0xe0, 0x82));
-    p.drawEllipse(QRectF(90, 90, 140, 140));
-    p.setBrush(QColor(0xf0, 0x62, 0x92));
-    p.drawEllipse(QRectF(102, 102, 116, 116));
-    p.setPen(QPen(QColor(0xfc, 0xe4, 0xec), 4));
-    for (int i = 0; i < 12; ++i)
-        p.drawLine(QPointF(160, 160), QPointF(160 + 56 * std::cos(i * 30 * Grad), 160 + 56 * std::sin(i * 30 * Grad)));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(160, 160), 7, 7);
-}
-
 void salami(QPainter& p)
 {
     // A salami sausage, cut, with two slices in front.
@@ -465,40 +492,6 @@ void salami(QPainter& p)
     scheibe({180, 80}, 40);
     scheibe({90, 176}, 46);
     scheibe({190, 180}, 42);
-}
-
-void rosine(QPainter& p)
-{
-    // A small heap of raisins: wrinkled dark brown drops.
-    const std::vector<QPointF> orte{{60, 190}, {110, 196}, {160, 192}, {200, 200}, {84, 150},
-                                    {134, 154}, {180, 156}, {108, 114}, {156, 116}, {130, 78}};
-    for (size_t i = 0; i < orte.size(); ++i) {
-        const QPointF m = orte[i];
-        p.setPen(umriss(3, QColor(0x2a, 0x12, 0x0c)));
-        p.setBrush(i % 2 ? QColor(0x5d, 0x2a, 0x1a) : QColor(0x6d, 0x35, 0x22));
-        p.drawPath(rund({m + QPointF(-30, 0), m + QPointF(-20, -24), m + QPointF(4, -28), m + QPointF(30, -8),
-                         m + QPointF(24, 20), m + QPointF(-6, 24)}));
-        p.setPen(QPen(QColor(0x8d, 0x55, 0x3a), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(m + QPointF(-14, -8), m + QPointF(10, -14));
-        p.drawLine(m + QPointF(-10, 8), m + QPointF(14, 4));
-    }
-}
-
-void nudel(QPainter& p)
-{
-    // One big spiral noodle.
-    p.translate(120, 120);
-    p.rotate(-35);
-    p.setPen(umriss(3, QColor(0xb0, 0x80, 0x20)));
-    for (int i = -4; i <= 4; ++i) {
-        p.setBrush(i % 2 ? QColor(0xff, 0xd8, 0x6b) : QColor(0xf5, 0xc0, 0x42));
-        QPainterPath windung;
-        const double x = i * 22;
-        windung.moveTo(x - 14, -40);
-        windung.cubicTo(x + 20, -44, x + 26, 40, x + 10, 42);
-        windung.cubicTo(x - 6, 44, x - 30, -36, x - 14, -40);
-        p.drawPath(windung);
-    }
 }
 
 void praline(QPainter& p)
@@ -563,7 +556,7 @@ const Wortzeichnungen natur{
     {"Distel", distel}, {"Knospe", knospe},   {"Krokus", krokus}, {"Hügel", hügel},   {"Grube", grube},
     {"Wabe", wabe},     {"Pelikan", pelikan}, {"Fasan", fasan},   {"Falke", falke},   {"Kröte", kröte},
     {"Oase", oase},     {"Iglu", iglu},       {"Lawine", lawine}, {"Nebel", nebel},   {"Felsen", felsen}, {"Ferkel", ferkel},   {"Gras", gras},
-    {"Pampelmuse", pampelmuse}, {"Salami", salami}, {"Rosine", rosine}, {"Nudel", nudel},
+    {"Salami", salami},
     {"Praline", praline}, {"Hafen", hafen},
 };
 

@@ -9,39 +9,44 @@
 namespace kh::daten {
 namespace {
 
-const QColor Holz(0xc8, 0x8a, 0x4a);
-const QColor HolzDunkel(0x8d, 0x5a, 0x2b);
 const QColor Metall(0xa8, 0xb2, 0xbc);
 const QColor MetallDunkel(0x5d, 0x66, 0x70);
 
 void hobel(QPainter& p)
 {
-    // A wooden block plane seen from the side: the blade slants through the
-    // block, a knob in front, a handle behind, a shaving curls out.
+    // A wooden plane pushed along a plank: the blade slants out of its
+    // block between the front knob and the rear handle, and a long wood
+    // shaving curls up out of it.
+    const QColor span(0xf6, 0xd8, 0xa8);
+    p.setPen(umriss());
+    p.setBrush(QColor(0xe0, 0xb0, 0x78));
+    p.drawPolygon(QPolygonF({{0, 196}, {240, 196}, {240, 226}, {0, 226}}));
+    p.setPen(QPen(HolzDunkel, 2));
+    p.drawLine(QPointF(10, 206), QPointF(230, 206));
+    p.drawLine(QPointF(20, 216), QPointF(180, 216));
     p.setPen(umriss());
     p.setBrush(Holz);
-    p.drawRoundedRect(QRectF(20, 120, 200, 50), 10, 10);
+    p.drawRoundedRect(QRectF(40, 140, 170, 56), 10, 10);
     p.setBrush(HolzDunkel);
-    p.drawEllipse(QRectF(36, 92, 36, 36));                       // front knob
-    QPainterPath griff;                                           // rear handle
-    griff.moveTo(150, 122);
-    griff.cubicTo(150, 70, 200, 60, 210, 80);
-    griff.cubicTo(214, 92, 196, 96, 190, 104);
-    griff.lineTo(186, 122);
-    griff.closeSubpath();
-    p.drawPath(griff);
+    p.drawEllipse(QPointF(68, 128), 20, 20);
+    p.drawPath([] {
+        QPainterPath griff;
+        griff.moveTo(160, 142);
+        griff.cubicTo(160, 92, 204, 82, 214, 100);
+        griff.cubicTo(220, 114, 200, 118, 196, 142);
+        griff.closeSubpath();
+        return griff;
+    }());
     p.setBrush(Metall);
-    p.drawPolygon(QPolygonF({{96, 70}, {112, 70}, {140, 172}, {126, 176}}));   // blade
-    p.setBrush(HolzDunkel.lighter(120));
-    p.drawPolygon(QPolygonF({{112, 84}, {128, 84}, {140, 124}, {122, 124}}));  // wedge
-    p.setBrush(QColor(0xf0, 0xd0, 0x98));
-    QPainterPath span;                                            // the shaving
-    span.moveTo(118, 172);
-    span.cubicTo(80, 200, 40, 206, 34, 190);
-    span.cubicTo(30, 176, 56, 176, 58, 188);
-    span.cubicTo(70, 194, 96, 180, 112, 170);
-    span.closeSubpath();
-    p.drawPath(span);
+    p.drawPolygon(QPolygonF({{104, 96}, {122, 96}, {146, 196}, {130, 196}}));
+    p.setBrush(HolzDunkel.lighter(125));
+    p.drawPolygon(QPolygonF({{124, 110}, {140, 110}, {150, 150}, {134, 150}}));
+    QPainterPath locke;
+    locke.moveTo(128, 140);
+    locke.cubicTo(120, 80, 60, 40, 40, 70);
+    locke.cubicTo(24, 96, 70, 110, 76, 84);
+    locke.cubicTo(80, 66, 56, 66, 58, 80);
+    glied(p, locke.toSubpathPolygons().first(), span, 12);
 }
 
 void hebel(QPainter& p)
@@ -87,47 +92,69 @@ void nagel(QPainter& p)
 
 void kurbel(QPainter& p)
 {
-    // A crank on a box: the shaft, the arm and the wooden grip.
+    // A crank turned round on the side of a music box: the hub, the bent
+    // arm and the red grip sticking out, a round arrow for the turning
+    // (a lever only swings, the crank goes round).
     p.setPen(umriss());
     p.setBrush(QColor(0x43, 0x8e, 0xd8));
-    p.drawRoundedRect(QRectF(10, 120, 130, 100), 8, 8);
+    p.drawPolygon(QPolygonF({{0, 100}, {110, 100}, {140, 76}, {30, 76}}));
+    p.setBrush(QColor(0x2f, 0x6f, 0xb8));
+    p.drawPolygon(QPolygonF({{110, 100}, {140, 76}, {140, 196}, {110, 220}}));
+    p.setBrush(QColor(0x64, 0xa8, 0xee));
+    p.drawRect(QRectF(0, 100, 110, 120));
+    p.setBrush(QColor(0xff, 0xd5, 0x4f));
+    p.drawEllipse(QPointF(55, 160), 20, 20);
+    glied(p, QPolygonF({{126, 150}, {170, 150}}), Metall, 12);            // shaft
+    glied(p, QPolygonF({{170, 150}, {196, 82}}), Metall, 14);             // arm
     p.setBrush(Metall);
-    p.drawEllipse(QPointF(96, 150), 20, 20);
-    p.setPen(QPen(QColor(0x30, 0x30, 0x36), 3));
-    p.setBrush(Metall);
-    QPainterPath arm;
-    arm.moveTo(86, 140);
-    arm.lineTo(182, 56);
-    arm.lineTo(198, 72);
-    arm.lineTo(106, 160);
-    arm.closeSubpath();
-    p.drawPath(arm);
-    p.setPen(umriss());
+    p.drawEllipse(QPointF(170, 150), 14, 14);
+    glied(p, QPolygonF({{196, 82}, {226, 82}}), QColor(0xe5, 0x39, 0x35), 22); // grip
     p.setBrush(QColor(0xe5, 0x39, 0x35));
-    p.drawRoundedRect(QRectF(176, 10, 30, 60), 12, 12);
-    p.setBrush(MetallDunkel);
-    p.drawEllipse(QPointF(96, 150), 8, 8);
+    p.drawEllipse(QPointF(228, 82), 7, 11);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(umriss(6, QColor(0x43, 0xa0, 0x47)));
+    p.drawArc(QRectF(120, 44, 110, 130), 200 * 16, 110 * 16);
+    p.setPen(umriss(2, QColor(0x2e, 0x7d, 0x32)));
+    p.setBrush(QColor(0x43, 0xa0, 0x47));
+    p.drawPolygon(QPolygonF({{214, 158}, {236, 140}, {238, 170}}));
 }
 
 void sense(QPainter& p)
 {
-    // A scythe: a long curved wooden shaft with two grips and a long blade.
-    p.setPen(QPen(HolzDunkel, 10, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
+    // A scythe stood up on its end as one knows it: the long wooden shaft
+    // with its two grips, the long curved blade at the top, grass at its
+    // foot.
+    p.save();
+    p.translate(150, 20);
+    p.rotate(12);
+    p.scale(0.92, 0.92);
     QPainterPath stiel;
-    stiel.moveTo(70, 226);
-    stiel.cubicTo(90, 160, 110, 80, 150, 14);
-    p.drawPath(stiel);
-    p.drawLine(QPointF(96, 150), QPointF(132, 160));
-    p.drawLine(QPointF(126, 64), QPointF(158, 76));
-    p.setPen(umriss());
+    stiel.moveTo(0, 236);
+    stiel.cubicTo(10, 160, -10, 80, 4, 14);
+    glied(p, stiel.toSubpathPolygons().first(), Holz, 9);
+    glied(p, QPolygonF({{2, 90}, {30, 100}}), HolzDunkel, 8);
+    glied(p, QPolygonF({{4, 170}, {32, 178}}), HolzDunkel, 8);
     p.setBrush(Metall);
     QPainterPath blatt;
-    blatt.moveTo(74, 214);
-    blatt.cubicTo(120, 210, 190, 200, 232, 150);
-    blatt.cubicTo(200, 214, 130, 232, 72, 230);
+    blatt.moveTo(8, 8);
+    blatt.cubicTo(-40, -6, -130, 10, -170, 70);
+    blatt.cubicTo(-120, 46, -50, 40, 6, 36);
     blatt.closeSubpath();
     p.drawPath(blatt);
+    p.setPen(umriss(2, QColor(0xec, 0xef, 0xf1)));
+    p.drawLine(QPointF(-20, 22), QPointF(-100, 36));
+    p.restore();
+    for (int i = 0; i < 9; ++i) {
+        const double x = 60 + i * 14;
+        QPainterPath halm;
+        halm.moveTo(x - 5, 236);
+        halm.quadTo(x, 200, x + (i - 4) * 5, 180 + (i % 3) * 10);
+        halm.quadTo(x + 2, 206, x + 5, 236);
+        halm.closeSubpath();
+        p.setPen(umriss(2, QColor(0x2e, 0x7d, 0x32)));
+        p.setBrush(i % 2 ? QColor(0x43, 0xa0, 0x47) : QColor(0x7c, 0xb3, 0x42));
+        p.drawPath(halm);
+    }
 }
 
 void flinte(QPainter& p)
@@ -187,43 +214,6 @@ void kanone(QPainter& p)
     p.setBrush(QColor(0x30, 0x30, 0x34));
     for (const QPointF& k : {QPointF(180, 206), QPointF(210, 206), QPointF(195, 182)})
         p.drawEllipse(k, 14, 14);
-}
-
-void pedal(QPainter& p)
-{
-    // A bicycle pedal on its crank arm, the chain wheel behind.
-    p.setPen(umriss());
-    p.setBrush(Metall);
-    p.drawEllipse(QPointF(60, 70), 56, 56);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(60, 70), 36, 36);
-    p.setPen(QPen(MetallDunkel, 6));
-    for (int i = 0; i < 18; ++i) {
-        p.save();
-        p.translate(60, 70);
-        p.rotate(i * 20);
-        p.drawLine(QPointF(56, 0), QPointF(62, 0));
-        p.restore();
-    }
-    p.setPen(umriss());
-    p.setBrush(MetallDunkel);
-    QPainterPath kurbel;
-    kurbel.moveTo(50, 62);
-    kurbel.lineTo(140, 150);
-    kurbel.lineTo(128, 164);
-    kurbel.lineTo(40, 78);
-    kurbel.closeSubpath();
-    p.drawPath(kurbel);
-    p.drawEllipse(QPointF(60, 70), 12, 12);
-    // The pedal itself, large: a black cage with grip teeth and reflectors.
-    p.setBrush(QColor(0x2a, 0x2a, 0x2e));
-    p.drawRoundedRect(QRectF(96, 140, 134, 60), 10, 10);
-    p.setBrush(QColor(0xff, 0x98, 0x00));
-    p.drawRect(QRectF(100, 150, 16, 40));
-    p.drawRect(QRectF(210, 150, 16, 40));
-    p.setPen(QPen(QColor(0x80, 0x80, 0x88), 4));
-    for (int x = 128; x <= 196; x += 17)
-        p.drawLine(x, 146, x, 194);
 }
 
 void salbe(QPainter& p)
@@ -550,7 +540,7 @@ void kabel(QPainter& p)
 
 const Wortzeichnungen werkzeug{
     {"Hobel", hobel}, {"Hebel", hebel}, {"Nagel", nagel}, {"Kurbel", kurbel},   {"Sense", sense},
-    {"Flinte", flinte}, {"Kanone", kanone}, {"Pedal", pedal}, {"Salbe", salbe}, {"Hupe", hupe},
+    {"Flinte", flinte}, {"Kanone", kanone}, {"Salbe", salbe}, {"Hupe", hupe},
     {"Glas", glas},   {"Tinte", tinte}, {"Lampe", lampe}, {"Bürste", bürste}, {"Korken", korken},
     {"Kiste", kiste}, {"Gabel", gabel}, {"Öl", öl}, {"Datum", datum}, {"Medizin", medizin}, {"Kabel", kabel},
 };
