@@ -44,8 +44,6 @@ void iglu(QPainter& p)
     p.drawChord(QRect(72, 115, 48, 110), 0, 180 * 16);
 }
 
-// A golden drop of oil hanging from `spitze`.
-
 void unfall(QPainter& p)
 {
     // Two cars run into each other, a crash star between them.
