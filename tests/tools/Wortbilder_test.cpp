@@ -124,17 +124,11 @@ std::vector<Gesehen> alleBilder()
 // two pictures of one word may be alike.
 TEST_F(Wortbilder, KeinBildSiehtAusWieDasEinesAnderenWortes)
 {
-    // Pairs known alike and why they may stay so.
-    const QList<QPair<QString, QString>> ausnahmen = {
-        // Two pad keys, each a grey round head with round ears at key size:
-        // the pad's own pictures are reviewed apart from the word pictures.
-        {"Koala", "Maus"},
-    };
     const std::vector<Gesehen> alle = alleBilder();
     for (size_t i = 0; i < alle.size(); ++i)
         for (size_t j = i + 1; j < alle.size(); ++j) {
             const Gesehen &a = alle[i], &b = alle[j];
-            if (a.wort == b.wort || ausnahmen.contains({a.wort, b.wort}) || ausnahmen.contains({b.wort, a.wort}))
+            if (a.wort == b.wort)
                 continue;
             EXPECT_FALSE(a.abdruck.ähnlich(b.abdruck))
                 << a.wort.toStdString() << " (" << a.wo.toStdString() << ") sieht aus wie " << b.wort.toStdString()

@@ -1,6 +1,9 @@
 #include "Padzeichnungen.h"
 
 #include <QPainterPath>
+#include <cmath>
+#include <numbers>
+#include <tuple>
 
 // Creatures on the pad keys.
 
@@ -20,6 +23,20 @@ QPainterPath zottelig(const QRectF& r, int zotteln)
     }
     fell.closeSubpath();
     return fell;
+}
+
+// A fluffy outline: a disc of radius `r` round `mitte` edged with `flocken`
+// round tufts of radius `flocke`.
+QPainterPath flauschig(QPointF mitte, qreal r, qreal flocke, int flocken)
+{
+    QPainterPath fell;
+    fell.addEllipse(mitte, r, r);
+    for (int i = 0; i < flocken; ++i) {
+        const qreal winkel = 2 * std::numbers::pi * i / flocken;
+        fell.addEllipse(mitte + QPointF(std::cos(winkel), std::sin(winkel)) * r, flocke, flocke);
+    }
+    fell.setFillRule(Qt::WindingFill);
+    return fell.simplified();
 }
 
 void yeti(QPainter& p)
@@ -281,6 +298,85 @@ void esel(QPainter& p)
     p.restore();
 }
 
+void koala(QPainter& p)
+{
+    // A koala clinging to a eucalyptus trunk, head turned to the child: the
+    // whole grey animal with its big black nose and white-fringed fluffy
+    // ears, a brown trunk and long hanging leaves, so that at key size it
+    // is no round mouse head.
+    const QColor fell(0x9e, 0x9e, 0xa4), schatten(0x76, 0x76, 0x7e), hell(0xf2, 0xf2, 0xf0),
+        rinde(0xa8, 0x7a, 0x52), rindeHell(0xd8, 0xc0, 0x9a), laub(0x5e, 0x9a, 0x6a);
+    const QPen linie = umriss(4);
+
+    // The trunk with pale patches of peeling bark, a branch and its leaves.
+    p.setPen(linie);
+    p.setBrush(rinde);
+    p.drawRect(QRectF(118, -4, 44, 200));
+    p.setPen(Qt::NoPen);
+    p.setBrush(rindeHell);
+    p.drawRoundedRect(QRectF(140, 14, 12, 40), 6, 6);
+    p.drawRoundedRect(QRectF(126, 120, 10, 36), 5, 5);
+    glied(p, QPolygonF({{158, 42}, {182, 20}}), rinde, 7);
+    p.setBrush(laub);
+    for (const auto& [x, y, winkel] : {std::tuple{162.0, 42.0, 18.0}, {172.0, 34.0, 8.0}, {180.0, 24.0, 0.0}}) {
+        p.save();
+        p.translate(x, y);
+        p.rotate(winkel);
+        QPainterPath blatt; // long, narrow and hanging
+        blatt.moveTo(0, 0);
+        blatt.cubicTo(10, 18, 8, 46, -2, 64);
+        blatt.cubicTo(-10, 42, -8, 16, 0, 0);
+        p.drawPath(blatt);
+        p.restore();
+    }
+
+    // The body pressed against the trunk, the hind leg bent under it.
+    p.setPen(linie);
+    p.setBrush(fell);
+    p.save();
+    p.translate(94, 124);
+    p.rotate(-12);
+    p.drawEllipse(QRectF(-40, -50, 80, 100));
+    p.restore();
+    p.setBrush(schatten);
+    p.drawEllipse(QRectF(70, 136, 64, 46)); // thigh
+    p.setBrush(fell);
+    p.drawRoundedRect(QRectF(112, 162, 36, 20), 10, 10); // foot on the trunk
+    p.setPen(Qt::NoPen);
+    p.setBrush(hell);
+    p.drawEllipse(QRectF(92, 86, 28, 56)); // light chest
+    p.setPen(linie);
+    p.setBrush(fell);
+    QPainterPath arm; // reaching round the trunk
+    arm.moveTo(100, 96);
+    arm.cubicTo(120, 78, 140, 76, 156, 86);
+    arm.lineTo(152, 104);
+    arm.cubicTo(136, 100, 124, 106, 112, 118);
+    arm.closeSubpath();
+    p.drawPath(arm);
+    p.setPen(umriss(3, QColor(0x2a, 0x22, 0x1c)));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(156, 88 + i * 6), QPointF(164, 86 + i * 6)); // claws in the bark
+
+    // The head, turned to the front.
+    p.setPen(linie);
+    for (const QPointF& ohr : {QPointF(40, 34), QPointF(116, 28)}) {
+        p.setBrush(hell);
+        p.drawPath(flauschig(ohr, 20, 9, 9));
+        p.setBrush(schatten);
+        p.drawEllipse(ohr + QPointF(4, 6), 14, 12);
+    }
+    p.setBrush(fell);
+    p.drawEllipse(QRectF(36, 28, 86, 74));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x24, 0x24, 0x28));
+    p.drawRoundedRect(QRectF(68, 58, 24, 32), 11, 11); // the big nose
+    p.drawEllipse(QPointF(56, 58), 5, 5);
+    p.drawEllipse(QPointF(104, 56), 5, 5);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(74, 64), 3, 4); // shine on the nose
+}
+
 // The donkey is both a key picture and a word picture.
 const Wortzeichnungen tiere{{"Esel", esel}};
 
@@ -292,7 +388,7 @@ const std::map<QString, Maler>& Padtiere()
         {QStringLiteral("Yeti"), yeti},       {QStringLiteral("Yak"), yak},
         {QStringLiteral("Quietscheente"), quietscheente}, {QStringLiteral("Orca"), orca},
         {QStringLiteral("Chamäleon"), chamäleon},
-        {QStringLiteral("Esel"), esel},
+        {QStringLiteral("Esel"), esel},       {QStringLiteral("Koala"), koala},
     };
     return maler;
 }

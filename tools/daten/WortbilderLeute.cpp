@@ -79,23 +79,75 @@ void popo(QPainter& p)
 
 void wunde(QPainter& p)
 {
-    // A grazed knee: a red scrape on the skin and a drop of blood.
-    p.setPen(umriss());
-    p.setBrush(Haut);
-    p.drawRoundedRect(QRectF(10, 40, 220, 160), 80, 80);
-    p.setBrush(QColor(0xef, 0x9a, 0x9a));
-    p.drawEllipse(QRectF(60, 80, 120, 80));
-    p.setBrush(QColor(0xd3, 0x2f, 0x2f));
-    p.drawPolygon(QPolygonF({{80, 110}, {110, 96}, {150, 104}, {170, 124}, {140, 142}, {100, 140}}));
-    p.setPen(QPen(QColor(0x8e, 0x10, 0x10), 3, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 4; ++i)
-        p.drawLine(QPointF(96 + i * 16, 108), QPointF(108 + i * 16, 132));
-    p.setPen(umriss());
-    p.setBrush(QColor(0xd3, 0x2f, 0x2f));
+    // A child's bent leg in side view, shorts at the thigh and a shoe on the
+    // foot so that it is a limb at a glance, with a red graze on the knee
+    // and blood running down the shin. No plaster: that is another word.
+    const QColor rot(0xd3, 0x2f, 0x2f), dunkelrot(0x8e, 0x10, 0x10), wundrand(0xef, 0x9a, 0x9a);
+    const QPolygonF bein({{44, 100}, {124, 70}, {182, 178}});
+    glied(p, bein, Haut, 52);
+
+    p.setBrush(QColor(0x1e, 0x60, 0xb0)); // shorts
+    QPainterPath hose;
+    hose.moveTo(8, 70);
+    hose.lineTo(46, 60);
+    hose.quadTo(58, 96, 64, 130);
+    hose.lineTo(8, 146);
+    hose.closeSubpath();
+    p.drawPath(hose);
+    p.setBrush(Qt::white); // sock
+    p.drawRoundedRect(QRectF(158, 160, 50, 28), 8, 8);
+    p.setBrush(QColor(0xe5, 0x39, 0x35)); // shoe
+    QPainterPath schuh;
+    schuh.moveTo(150, 186);
+    schuh.lineTo(200, 178);
+    schuh.cubicTo(220, 180, 234, 196, 232, 212);
+    schuh.lineTo(150, 212);
+    schuh.closeSubpath();
+    p.drawPath(schuh);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(150, 206, 82, 8)); // sole
+
+    // The graze on the knee, kept on the skin: raw pink skin round a ragged
+    // red scrape scored with scratches.
+    QPainterPath haut;
+    haut.addPolygon(bein);
+    QPainterPathStroker kontur;
+    kontur.setWidth(46); // inside the outline
+    kontur.setJoinStyle(Qt::RoundJoin);
+    p.save();
+    p.setClipPath(kontur.createStroke(haut));
+    p.translate(134, 80);
+    p.rotate(-24);
+    p.setPen(Qt::NoPen);
+    p.setBrush(wundrand);
+    p.drawEllipse(QRectF(-36, -26, 72, 48));
+    p.setPen(umriss(2, dunkelrot));
+    p.setBrush(rot);
+    QPolygonF schürfung; // a ragged edge, each point at its own distance
+    const qreal abstand[] = {1.0, 0.8, 0.95, 0.7, 1.0, 0.85, 0.9, 0.65, 1.0, 0.8, 0.92, 0.72};
+    for (int i = 0; i < 12; ++i) {
+        const qreal winkel = 2 * std::numbers::pi * i / 12;
+        schürfung << QPointF(std::cos(winkel) * 28, std::sin(winkel) * 17) * abstand[i];
+    }
+    p.drawPolygon(schürfung);
+    p.setPen(QPen(dunkelrot, 3, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& kratzer : {QLineF(-16, -7, 10, -9), QLineF(-19, 0, 18, -2), QLineF(-12, 7, 12, 5)})
+        p.drawLine(kratzer); // scored along the way the knee slid
+    p.restore();
+
+    // Blood running down the shin and gathering in a drop.
+    p.setPen(QPen(rot, 6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath spur;
+    spur.moveTo(150, 84);
+    spur.cubicTo(154, 98, 148, 108, 156, 120);
+    p.drawPath(spur);
+    p.setPen(umriss(2, dunkelrot));
+    p.setBrush(rot);
     QPainterPath tropfen;
-    tropfen.moveTo(150, 150);
-    tropfen.cubicTo(160, 170, 166, 180, 150, 190);
-    tropfen.cubicTo(134, 180, 140, 170, 150, 150);
+    tropfen.moveTo(156, 114);
+    tropfen.cubicTo(164, 128, 170, 136, 157, 144);
+    tropfen.cubicTo(144, 136, 150, 128, 156, 114);
     p.drawPath(tropfen);
 }
 
