@@ -55,9 +55,10 @@ TEST(Knopfbilder, AussehenAufEinenBlickVerschieden)
         << "ready is red: " << bereit.name().toStdString();
     for (int i : looks)
         for (int j : looks)
-            if (i < j)
+            if (i < j) {
                 EXPECT_GT(abstand(a[i].kappe, a[j].kappe), 150)
                     << i << " " << a[i].kappe.name().toStdString() << " vs " << j << " " << a[j].kappe.name().toStdString();
+            }
     for (int i : {Knopfbilder::Gedrückt, Knopfbilder::Falsch, Knopfbilder::Richtig})
         EXPECT_LT(a[Knopfbilder::Bereit].oben + 5, a[i].oben) << "ready must stand higher than look " << i;
 }

@@ -194,8 +194,9 @@ TEST_F(einstPadTest, TastenklickSchaltetVariantenDurch)
         satzdatei(QStringLiteral("Lesefibel\\Eigen.pad"), {{k, fall.gespeichert}});
         f.Taste_MouseDown(fall.index);
         EXPECT_EQ(satz(QStringLiteral("Eigen.pad"), k), fall.danach) << k << " " << fall.gespeichert.wert();
-        if (fall.danach <= 3) // the folder has pictures of variants 1 to 3
+        if (fall.danach <= 3) { // the folder has pictures of variants 1 to 3
             EXPECT_EQ(bildfarbe(f, k), farbe(k, fall.danach));
+        }
     }
     EXPECT_EQ(satz(QStringLiteral("Eigen.pad"), 43), 1) << "records beyond the key stay";
     EXPECT_TRUE(Meldung::gezeigt().empty());

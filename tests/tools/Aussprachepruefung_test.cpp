@@ -228,8 +228,9 @@ TEST(Aussprachepruefung, KonsonantenWerdenGesprochen)
     for (const auto& [wort, phoneme] : gelesen()) {
         const QString w = wort.toLower();
         const QString laute = QString(phoneme).remove(zeichen);
-        if (w.contains(QLatin1String("chs")))
+        if (w.contains(QLatin1String("chs"))) {
             EXPECT_TRUE(laute.contains(QLatin1String("ks"))) << wort.toStdString() << " [" << phoneme.toStdString() << "]";
+        }
         EXPECT_GE(laute.count(u'g'), w.count(gZwischenVokalen)) << wort.toStdString() << " [" << phoneme.toStdString() << "]";
         EXPECT_GE(laute.count(u'h'), w.count(hZwischenVokalen)) << wort.toStdString() << " [" << phoneme.toStdString() << "]";
     }
