@@ -20,37 +20,40 @@ std::optional<Pcm> pcmLaden(const QString& pfad)
     return p;
 }
 
-double lautheit(const Pcm& klang)
+namespace {
+// The mean power of each whole 10 ms frame.
+std::vector<double> rahmenleistungen(const Pcm& klang)
 {
     const size_t rahmen = size_t(klang.rate / 100);
-    const double schwelle = std::pow(32768 * std::pow(10.0, -55.0 / 20), 2);
-    double summe = 0;
-    int klingend = 0;
+    std::vector<double> leistungen;
     for (size_t i = 0; rahmen > 0 && i + rahmen <= klang.samples.size(); i += rahmen) {
         double l = 0;
         for (size_t j = i; j < i + rahmen; ++j)
             l += double(klang.samples[j]) * klang.samples[j];
-        l /= double(rahmen);
-        if (l > schwelle) {
+        leistungen.push_back(l / double(rahmen));
+    }
+    return leistungen;
+}
+
+double schwelle(double dbfs) { return std::pow(32768 * std::pow(10.0, dbfs / 20), 2); }
+} // namespace
+
+double lautheit(const Pcm& klang)
+{
+    double summe = 0;
+    int klingend = 0;
+    for (double l : rahmenleistungen(klang))
+        if (l > schwelle(-55)) {
             summe += l;
             ++klingend;
         }
-    }
     return klingend ? 10 * std::log10(summe / klingend / (32768.0 * 32768.0)) : -200;
 }
 
 double klingendeZeit(const Pcm& klang)
 {
-    const size_t rahmen = size_t(klang.rate / 100);
-    const double schwelle = std::pow(32768 * std::pow(10.0, -50.0 / 20), 2);
-    int klingend = 0;
-    for (size_t i = 0; rahmen > 0 && i + rahmen <= klang.samples.size(); i += rahmen) {
-        double l = 0;
-        for (size_t j = i; j < i + rahmen; ++j)
-            l += double(klang.samples[j]) * klang.samples[j];
-        klingend += l / double(rahmen) > schwelle;
-    }
-    return klingend * 0.01;
+    const auto leistungen = rahmenleistungen(klang);
+    return 0.01 * double(std::count_if(leistungen.begin(), leistungen.end(), [](double l) { return l > schwelle(-50); }));
 }
 
 std::vector<std::int16_t> ohneStilleAmEnde(const Pcm& klang)

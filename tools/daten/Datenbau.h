@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -140,6 +141,9 @@ namespace Inhalt {
 // The names of the tables whose name starts with `anfang`, sorted.
 QStringList tabellen(const QString& anfang);
 std::vector<QStringList> tabelle(const QString& name);
+// The pad's letter sounds as phonemes by key name ("m", "sch"), from
+// pad-buchstabenlaute.csv; a row that is not "name ; phonemes" throws.
+const QHash<QString, QString>& padlaute();
 } // namespace Inhalt
 
 // One build step. Declare one as a static object in any tools/daten/*.cpp:

@@ -156,14 +156,8 @@ QString ersterLaut(const QString& laut)
         {"m", "m"}, {"n", "n"}, {"l", "l"}, {"f", "f"}, {"z", "s"},
         {"v", "w"}, {"h", "h"}, {"R", "r"}, {"j", "j"},
     };
-    static const QHash<QString, QString> padlaute = [] {
-        QHash<QString, QString> laute;
-        for (const QStringList& z : Inhalt::tabelle(QStringLiteral("pad-buchstabenlaute.csv")))
-            laute.insert(z.value(0), z.value(1));
-        return laute;
-    }();
     if (taste.contains(laut))
-        return padlaute.value(taste.value(laut));
+        return Inhalt::padlaute().value(taste.value(laut));
     static const QHash<QString, QString> halten = {{"s", "sss"}, {"b", "b'@"}, {"d", "d'@"}, {"g", "g'@"}};
     return halten.value(laut, betont(laut));
 }

@@ -30,4 +30,18 @@ std::vector<QStringList> tabelle(const QString& name)
     return zeilen;
 }
 
+const QHash<QString, QString>& padlaute()
+{
+    static const QHash<QString, QString> laute = [] {
+        QHash<QString, QString> l;
+        for (const QStringList& zeile : tabelle(QStringLiteral("pad-buchstabenlaute.csv"))) {
+            if (zeile.size() != 2)
+                throw Baufehler(QStringLiteral("Buchstabenlaute: Zeile '%1' hat nicht zwei Felder.").arg(zeile.join(u';')));
+            l.insert(zeile[0], zeile[1]);
+        }
+        return l;
+    }();
+    return laute;
+}
+
 } // namespace kh::daten::Inhalt

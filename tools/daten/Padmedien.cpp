@@ -58,11 +58,8 @@ QImage tastenbild(const QString& bild)
 std::map<int, QString> buchstabenlaute()
 {
     std::map<int, QString> laute;
-    for (const QStringList& zeile : Inhalt::tabelle(QStringLiteral("pad-buchstabenlaute.csv"))) {
-        if (zeile.size() != 2)
-            throw Baufehler(QStringLiteral("Buchstabenlaute: Zeile '%1' hat nicht zwei Felder.").arg(zeile.join(u';')));
-        laute[tasteAusName(zeile[0])] = zeile[1];
-    }
+    for (auto it = Inhalt::padlaute().cbegin(); it != Inhalt::padlaute().cend(); ++it)
+        laute[tasteAusName(it.key())] = it.value();
     if (laute.size() != size_t(Tastenzahl))
         throw Baufehler(QStringLiteral("Buchstabenlaute: nicht jede Taste hat einen Laut."));
     return laute;

@@ -84,9 +84,7 @@ const Schritt maschinentöne{"Wortmaschinen-Geräusche", 300, [](Datenbau& b) {
 // After the spoken tables: a letter sound that no other step wrote is made
 // from the pad's letter sounds ("qu" serves q).
 const Schritt buchstabenklänge{"Buchstabenklänge der Wortmaschinen", 510, [](Datenbau& b) {
-    QHash<QString, QString> laute;
-    for (const QStringList& z : Inhalt::tabelle(QStringLiteral("pad-buchstabenlaute.csv")))
-        laute.insert(z.value(0), z.value(1));
+    QHash<QString, QString> laute = Inhalt::padlaute();
     laute.insert(QStringLiteral("q"), laute.value(QStringLiteral("qu")));
     for (const QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzäöü")) {
         const QString datei = QStringLiteral("wav\\%1.wav").arg(c);
