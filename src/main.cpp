@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     kh::Dateirechte::gemeinsamEinrichten();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kladdenhafen"));
+    app.setDesktopFileName(QStringLiteral("kladdenhafen")); // its menu entry and icon
     kh::SchriftenEinrichten();
     const auto gewärmt = kh::SchriftenVorwärmen(); // ends before `app`
     kh::HauptBilder::vorzeichnen();
