@@ -23,14 +23,28 @@ double pegel(std::vector<std::int16_t>::const_iterator von, std::vector<std::int
     return 10 * std::log10(summe / double(bis - von) / (32768.0 * 32768.0) + 1e-20);
 }
 
-// Every WAV file of the starter folder.
-QStringList klänge(const QString& ordner)
+struct Klangdatei {
+    std::string name; // relative to the starter folder
+    Pcm klang;
+};
+
+// Every WAV file of the starter folder; one that is empty or not 16-bit mono
+// PCM fails.
+std::vector<Klangdatei> klänge(const QString& ordner)
 {
-    QStringList dateien;
+    std::vector<Klangdatei> alle;
     QDirIterator it(ordner, {QStringLiteral("*.wav")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        dateien << it.next();
-    return dateien;
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        const auto klang = pcmLaden(datei);
+        const std::string name = datei.mid(ordner.size()).toStdString();
+        if (klang && !klang->samples.empty())
+            alle.push_back({name, *klang});
+        else
+            ADD_FAILURE() << name << ": no sound";
+    }
+    EXPECT_GT(alle.size(), 1000u);
+    return alle;
 }
 
 // Every sound in the starter folder dies away where it stops, at the end of
@@ -41,22 +55,17 @@ QStringList klänge(const QString& ordner)
 // flat near the top.
 TEST_F(Klangenden, JederKlangVerklingtUndNichtsÜbersteuert)
 {
-    const QStringList dateien = klänge(pfad());
-    EXPECT_GT(dateien.size(), 1000);
-    for (const QString& datei : dateien) {
-        SCOPED_TRACE(datei.mid(pfad().size()).toStdString());
-        const auto klang = pcmLaden(datei);
-        ASSERT_TRUE(klang);
-        const auto& s = klang->samples;
-        ASSERT_FALSE(s.empty());
+    for (const auto& [name, klang] : klänge(pfad())) {
+        SCOPED_TRACE(name);
+        const auto& s = klang.samples;
 
         EXPECT_LE(std::abs(int(s.back())), Flüstern);
         auto ende = s.end();
         while (ende != s.begin() && std::abs(int(*(ende - 1))) <= Flüstern)
             --ende;
-        const auto schluss = std::min(ende - s.begin(), std::ptrdiff_t(klang->rate / 500));
+        const auto schluss = std::min(ende - s.begin(), std::ptrdiff_t(klang.rate / 500));
         if (schluss > 0) {
-            EXPECT_LT(pegel(ende - schluss, ende), lautheit(*klang) - 18);
+            EXPECT_LT(pegel(ende - schluss, ende), lautheit(klang) - 18);
         }
 
         const auto [leisester, lautester] = std::minmax_element(s.begin(), s.end());
@@ -76,18 +85,13 @@ TEST_F(Klangenden, JederKlangVerklingtUndNichtsÜbersteuert)
 // from zero (the voice's "r", the pad's tap) clicks as playback begins.
 TEST_F(Klangenden, JederKlangLiegtAufDerNulllinieUndBeginntStill)
 {
-    const QStringList dateien = klänge(pfad());
-    EXPECT_GT(dateien.size(), 1000);
-    for (const QString& datei : dateien) {
-        SCOPED_TRACE(datei.mid(pfad().size()).toStdString());
-        const auto klang = pcmLaden(datei);
-        ASSERT_TRUE(klang);
-        const auto& s = klang->samples;
-        ASSERT_FALSE(s.empty());
+    for (const auto& [name, klang] : klänge(pfad())) {
+        SCOPED_TRACE(name);
+        const auto& s = klang.samples;
         EXPECT_LE(std::abs(int(s.front())), Flüstern);
         const double mittel = std::accumulate(s.begin(), s.end(), 0.0) / double(s.size());
         EXPECT_LT(std::abs(mittel), 0.003 * 32768);
-        EXPECT_LT(anteilUnter(*klang, 50), 0.01);
+        EXPECT_LT(anteilUnter(klang, 50), 0.01);
     }
 }
 
