@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstring>
+#include <numbers>
 
 namespace kh {
 
@@ -48,6 +50,33 @@ double lautheit(const Pcm& klang)
             ++klingend;
         }
     return klingend ? 10 * std::log10(summe / klingend / (32768.0 * 32768.0)) : -200;
+}
+
+double anteilUnter(const Pcm& klang, double hertz)
+{
+    // The discrete Fourier transform's bins below `hertz` by Parseval: the
+    // whole energy is the sum over all bins.
+    const auto& x = klang.samples;
+    const size_t n = x.size();
+    double gesamt = 0;
+    for (std::int16_t s : x)
+        gesamt += double(s) * s;
+    if (gesamt <= 0)
+        return 0;
+    std::vector<std::complex<double>> drehung(n);
+    for (size_t j = 0; j < n; ++j)
+        drehung[j] = std::polar(1.0, -2 * std::numbers::pi * double(j) / double(n));
+    double unten = 0;
+    for (size_t k = 0; double(k) * klang.rate < hertz * double(n) && k <= n / 2; ++k) {
+        std::complex<double> bin;
+        for (size_t j = 0, w = 0; j < n; ++j) {
+            bin += double(x[j]) * drehung[w];
+            w = w + k < n ? w + k : w + k - n;
+        }
+        // Every bin but the offset and half the rate has its mirror.
+        unten += std::norm(bin) * (k == 0 || 2 * k == n ? 1 : 2);
+    }
+    return unten / (double(n) * gesamt);
 }
 
 double klingendeZeit(const Pcm& klang)

@@ -15,6 +15,10 @@ std::optional<Pcm> pcmLaden(const QString& pfad);
 // -55 dBFS); -200 for silence.
 double lautheit(const Pcm& klang);
 
+// The share of the sound's energy below `hertz`, from its spectrum (0 to 1;
+// 0 for silence): an offset and rumble a speaker turns into a thump.
+double anteilUnter(const Pcm& klang, double hertz);
+
 // Seconds of the 10 ms frames that sound (above -50 dBFS).
 double klingendeZeit(const Pcm& klang);
 

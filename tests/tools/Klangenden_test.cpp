@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 namespace kh {
 namespace {
@@ -22,6 +23,30 @@ double pegel(std::vector<std::int16_t>::const_iterator von, std::vector<std::int
     return 10 * std::log10(summe / double(bis - von) / (32768.0 * 32768.0) + 1e-20);
 }
 
+struct Klangdatei {
+    std::string name; // relative to the starter folder
+    Pcm klang;
+};
+
+// Every WAV file of the starter folder; one that is empty or not 16-bit mono
+// PCM fails.
+std::vector<Klangdatei> klänge(const QString& ordner)
+{
+    std::vector<Klangdatei> alle;
+    QDirIterator it(ordner, {QStringLiteral("*.wav")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        const auto klang = pcmLaden(datei);
+        const std::string name = datei.mid(ordner.size()).toStdString();
+        if (klang && !klang->samples.empty())
+            alle.push_back({name, *klang});
+        else
+            ADD_FAILURE() << name << ": no sound";
+    }
+    EXPECT_GT(alle.size(), 1000u);
+    return alle;
+}
+
 // Every sound in the starter folder dies away where it stops, at the end of
 // the file or where the voice pads it with silence: a sound broken off
 // there (the breath after a "p", the hiss of an "x") clicks. Cut off, its
@@ -30,24 +55,17 @@ double pegel(std::vector<std::int16_t>::const_iterator von, std::vector<std::int
 // flat near the top.
 TEST_F(Klangenden, JederKlangVerklingtUndNichtsÜbersteuert)
 {
-    int anzahl = 0;
-    QDirIterator it(pfad(), {QStringLiteral("*.wav")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString datei = it.next();
-        SCOPED_TRACE(datei.mid(pfad().size()).toStdString());
-        const auto klang = pcmLaden(datei);
-        ASSERT_TRUE(klang);
-        const auto& s = klang->samples;
-        ASSERT_FALSE(s.empty());
-        ++anzahl;
+    for (const auto& [name, klang] : klänge(pfad())) {
+        SCOPED_TRACE(name);
+        const auto& s = klang.samples;
 
         EXPECT_LE(std::abs(int(s.back())), Flüstern);
         auto ende = s.end();
         while (ende != s.begin() && std::abs(int(*(ende - 1))) <= Flüstern)
             --ende;
-        const auto schluss = std::min(ende - s.begin(), std::ptrdiff_t(klang->rate / 500));
+        const auto schluss = std::min(ende - s.begin(), std::ptrdiff_t(klang.rate / 500));
         if (schluss > 0) {
-            EXPECT_LT(pegel(ende - schluss, ende), lautheit(*klang) - 18);
+            EXPECT_LT(pegel(ende - schluss, ende), lautheit(klang) - 18);
         }
 
         const auto [leisester, lautester] = std::minmax_element(s.begin(), s.end());
@@ -59,7 +77,22 @@ TEST_F(Klangenden, JederKlangVerklingtUndNichtsÜbersteuert)
             gleich = s[i] == s[i - 1] && std::abs(int(s[i])) >= 32000 ? gleich + 1 : 0;
         EXPECT_LT(gleich, 2);
     }
-    EXPECT_GT(anzahl, 1000);
+}
+
+// Every sound sits on the zero line and starts in silence. An offset (the
+// voice's "f" sat 9 % of full scale above the line) and rumble below 50 Hz
+// lie below the voice and are only a thump on a speaker; a first sample far
+// from zero (the voice's "r", the pad's tap) clicks as playback begins.
+TEST_F(Klangenden, JederKlangLiegtAufDerNulllinieUndBeginntStill)
+{
+    for (const auto& [name, klang] : klänge(pfad())) {
+        SCOPED_TRACE(name);
+        const auto& s = klang.samples;
+        EXPECT_LE(std::abs(int(s.front())), Flüstern);
+        const double mittel = std::accumulate(s.begin(), s.end(), 0.0) / double(s.size());
+        EXPECT_LT(std::abs(mittel), 0.003 * 32768);
+        EXPECT_LT(anteilUnter(klang, 50), 0.01);
+    }
 }
 
 } // namespace

@@ -56,9 +56,7 @@ void Datenbau::satzdatei(const QString& relativ, const std::function<bool(Satzda
 
 void Datenbau::wav(const QString& relativ, const Pcm& klang)
 {
-    if (klang.samples.empty() || klang.rate <= 0)
-        throw Baufehler(QStringLiteral("'%1': der Klang ist leer.").arg(relativ));
-    datei(relativ, Ton::wavDaten(Ton::ausgeblendet(klang)));
+    wavSchreiben(relativ, klang, false);
 }
 
 // Whatever the voice speaks, a letter sound, a word or a whole instruction,
@@ -66,7 +64,19 @@ void Datenbau::wav(const QString& relativ, const Pcm& klang)
 // as loud, whatever folder they lie in. Noises keep their own level.
 void Datenbau::wavStimme(const QString& relativ, const Pcm& klang)
 {
-    wav(relativ, Ton::angeglichen(klang));
+    wavSchreiben(relativ, klang, true);
+}
+
+// Every sound, spoken or a noise, leaves out what lies below the voice,
+// before its loudness is measured, and fades in and out.
+void Datenbau::wavSchreiben(const QString& relativ, const Pcm& klang, bool angleichen)
+{
+    if (klang.samples.empty() || klang.rate <= 0)
+        throw Baufehler(QStringLiteral("'%1': der Klang ist leer.").arg(relativ));
+    Pcm sauber = Ton::ohneTiefen(klang);
+    if (angleichen)
+        sauber = Ton::angeglichen(std::move(sauber));
+    datei(relativ, Ton::wavDaten(Ton::eingeblendet(Ton::ausgeblendet(std::move(sauber)))));
 }
 
 void Datenbau::wavSprache(const QString& relativ, const QString& text)

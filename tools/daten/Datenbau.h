@@ -47,8 +47,9 @@ public:
     // from an earlier run is removed first so no old records remain.
     void satzdatei(const QString& relativ, const std::function<bool(Satzdatei&)>& füllen);
 
-    // Sounds as WAV (PCM, 16 bit, mono), faded out where they stop
-    // (Ton::ausgeblendet). Noises keep their level.
+    // Sounds as WAV (PCM, 16 bit, mono), without what lies below the voice
+    // (Ton::ohneTiefen), faded in (Ton::eingeblendet) and out where they
+    // stop (Ton::ausgeblendet). Noises keep their level.
     void wav(const QString& relativ, const Pcm& klang);
     // German text spoken by espeak-ng, words of the pronunciation table
     // (src/platform/Aussprache.csv) as it says, brought to the voice's one
@@ -77,6 +78,7 @@ public:
 
 private:
     void wavStimme(const QString& relativ, const Pcm& klang);
+    void wavSchreiben(const QString& relativ, const Pcm& klang, bool angleichen);
 
     QString m_ziel;
     QStringList m_geschrieben;
@@ -121,9 +123,15 @@ QByteArray wavDaten(const Pcm& klang);
 // The sound brought to the loudness of the pad's vowels, measured over its
 // sounding part, with as much less gain as keeps every sample unclipped.
 Pcm angeglichen(Pcm klang);
+// The sound without its offset and rumble: a high-pass, 3 dB down at 62 Hz,
+// that shifts nothing in time; the silence after it stops stays silent.
+Pcm ohneTiefen(Pcm klang);
 // The sound faded to silence over the last 10 ms before it stops (its last
 // sample that is not zero), so it never ends on a click.
 Pcm ausgeblendet(Pcm klang);
+// The sound raised from silence over its first 1 ms, so it never starts on
+// a click.
+Pcm eingeblendet(Pcm klang);
 // Synthesised noises of the screens' machines.
 Pcm klick();
 Pcm tür();

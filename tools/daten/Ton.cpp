@@ -121,6 +121,70 @@ Pcm angeglichen(Pcm klang)
     return klang;
 }
 
+namespace {
+
+// One past the last sample that is not zero: where the sound stops.
+size_t klingtBis(const std::vector<std::int16_t>& s)
+{
+    size_t ende = s.size();
+    while (ende > 0 && s[ende - 1] == 0)
+        --ende;
+    return ende;
+}
+
+// Raises `n` samples from `von` on (`steigend`) or lowers them to silence
+// along half a cosine, so the sound neither starts nor stops on a click.
+void blende(std::vector<std::int16_t>& s, size_t von, size_t n, bool steigend)
+{
+    for (size_t i = 0; i < n; ++i) {
+        const size_t schritt = steigend ? n - 1 - i : i; // the rise mirrors the fall
+        const double g = 0.5 * (1 + std::cos(std::numbers::pi * double(schritt + 1) / double(n)));
+        s[von + i] = std::int16_t(std::lround(s[von + i] * g));
+    }
+}
+
+// One pass of a 2nd-order Butterworth high-pass (bilinear transform).
+void hochpass(std::vector<double>& x, double grenze, int rate)
+{
+    const double w = 2 * std::numbers::pi * grenze / rate;
+    const double alpha = std::sin(w) / std::numbers::sqrt2, c = std::cos(w), a0 = 1 + alpha;
+    const double b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (double& v : x) {
+        const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = v;
+        y2 = y1;
+        y1 = y;
+        v = y;
+    }
+}
+
+} // namespace
+
+Pcm ohneTiefen(Pcm klang)
+{
+    // Below the voice lies nothing a child should hear, only what a speaker
+    // turns into a thump: the offset some of the voice's noises carry ("f"
+    // sat 9 % of full scale above the zero line) and rumble. Run forwards
+    // and then backwards the filter shifts nothing in time, so a burst stays
+    // where it was. The pair is 3 dB down at 62 Hz and cuts 25 dB at 25 Hz,
+    // but only 1.5 dB at the voice's lowest pitch (76 Hz) and less above.
+    constexpr double Grenze = 50;
+    auto& s = klang.samples;
+    const size_t ende = klingtBis(s);
+    std::vector<double> x(s.begin(), s.end());
+    hochpass(x, Grenze, klang.rate);
+    std::reverse(x.begin(), x.end());
+    hochpass(x, Grenze, klang.rate);
+    std::reverse(x.begin(), x.end());
+    // The silence the voice pads with after it stops stays silent, so the
+    // fade-out still ends where the sound stops (Ton::ausgeblendet).
+    for (size_t i = 0; i < ende; ++i)
+        s[i] = std::int16_t(std::lround(std::clamp(x[i], -32767.0, 32767.0)));
+    return klang;
+}
+
 Pcm ausgeblendet(Pcm klang)
 {
     // The voice often breaks off in the middle of a sound (the breath after
@@ -128,14 +192,18 @@ Pcm ausgeblendet(Pcm klang)
     // the sound stops, not at the end of the file. A raised cosine over
     // 10 ms leaves a plosive's burst and most of its breath untouched.
     auto& s = klang.samples;
-    size_t ende = s.size();
-    while (ende > 0 && s[ende - 1] == 0)
-        --ende;
+    const size_t ende = klingtBis(s);
     const size_t n = std::min(ende, size_t(std::max(1, klang.rate / 100)));
-    for (size_t i = 0; i < n; ++i) {
-        const double g = 0.5 * (1 + std::cos(std::numbers::pi * double(i + 1) / double(n)));
-        s[ende - n + i] = std::int16_t(std::lround(s[ende - n + i] * g));
-    }
+    blende(s, ende - n, n, false);
+    return klang;
+}
+
+Pcm eingeblendet(Pcm klang)
+{
+    // Some sounds begin mid-sound (the voice's "r", a tap's noise): 1 ms is
+    // short enough to keep a click's attack and long enough not to click.
+    const size_t n = std::min(klang.samples.size(), size_t(std::max(1, klang.rate / 1000)));
+    blende(klang.samples, 0, n, true);
     return klang;
 }
 
