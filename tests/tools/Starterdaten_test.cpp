@@ -76,7 +76,7 @@ protected:
         ordner1 = new QTemporaryDir;
         ordner2 = new QTemporaryDir;
         // The runs also list their phoneme strings and the emoji in the
-    // pictures; the bytes must not change.
+        // pictures; the bytes must not change.
         lauf1 = starten({QStringLiteral("--lautschrift"), ordner1->path() + QStringLiteral("/neu/Daten")});
         lauf2 = starten({QStringLiteral("--emoji"), ordner2->path()});
     }
