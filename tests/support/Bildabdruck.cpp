@@ -1,6 +1,7 @@
 #include "support/Bildabdruck.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace kh {
@@ -39,31 +40,58 @@ Bildabdruck::Bildabdruck(const QImage& bild)
             if (!grund(c))
                 form.setPixel(ecke.x() + x, ecke.y() + y, qRgb(0, 0, 0));
         }
-    const QImage farbe = farbig.scaled(Raster, Raster, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage deckung = form.scaled(Raster, Raster, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (int i = 0; i < Raster * Raster; ++i) {
+    for (int i = 0; i < Raster * Raster; ++i)
         m_deckung[size_t(i)] = 1 - float(deckung.pixelColor(i % Raster, i / Raster).redF());
-        // The colour without its brightness: the yellow-blue and red-green axes.
-        const QColor c = farbe.pixelColor(i % Raster, i / Raster);
-        const double hell = 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF();
-        m_farbe[size_t(i)] = {float(c.blueF() - hell), float(c.redF() - hell)};
-    }
+
+    // The lines: the steepest change of any colour channel (Sobel) at twice
+    // the grid's resolution, summed per cell and scaled to a mean of 1, so
+    // that only where the lines lie counts, not how strong they are.
+    constexpr int Fein = 2 * Raster;
+    const QImage klein = farbig.scaled(Fein, Fein, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const auto kanal = [&klein](int x, int y, int k) {
+        const QRgb c = klein.pixel(std::clamp(x, 0, Fein - 1), std::clamp(y, 0, Fein - 1));
+        return (k == 0 ? qRed(c) : k == 1 ? qGreen(c) : qBlue(c)) / 255.0;
+    };
+    std::array<double, Raster * Raster> linien{};
+    double summe = 0;
+    for (int y = 0; y < Fein; ++y)
+        for (int x = 0; x < Fein; ++x) {
+            double stärke = 0;
+            for (int k = 0; k < 3; ++k) {
+                const auto w = [&](int dx, int dy) { return kanal(x + dx, y + dy, k); };
+                const double gx = w(1, -1) + 2 * w(1, 0) + w(1, 1) - w(-1, -1) - 2 * w(-1, 0) - w(-1, 1);
+                const double gy = w(-1, 1) + 2 * w(0, 1) + w(1, 1) - w(-1, -1) - 2 * w(0, -1) - w(1, -1);
+                stärke = std::max(stärke, std::hypot(gx, gy));
+            }
+            linien[size_t(y / 2 * Raster + x / 2)] += stärke;
+            summe += stärke;
+        }
+    for (size_t i = 0; i < linien.size(); ++i)
+        m_linien[i] = summe > 0 ? float(linien[i] / summe * double(linien.size())) : 0;
 }
+
+namespace {
+
+template <size_t N>
+double mittlererAbstand(const std::array<float, N>& a, const std::array<float, N>& b)
+{
+    double summe = 0;
+    for (size_t i = 0; i < N; ++i)
+        summe += std::abs(a[i] - b[i]);
+    return summe / double(N);
+}
+
+} // namespace
 
 double Bildabdruck::formabstand(const Bildabdruck& anderer) const
 {
-    double summe = 0;
-    for (size_t i = 0; i < m_deckung.size(); ++i)
-        summe += std::abs(m_deckung[i] - anderer.m_deckung[i]);
-    return summe / double(m_deckung.size());
+    return mittlererAbstand(m_deckung, anderer.m_deckung);
 }
 
-double Bildabdruck::farbabstand(const Bildabdruck& anderer) const
+double Bildabdruck::linienabstand(const Bildabdruck& anderer) const
 {
-    double summe = 0;
-    for (size_t i = 0; i < m_farbe.size(); ++i)
-        summe += std::hypot(m_farbe[i][0] - anderer.m_farbe[i][0], m_farbe[i][1] - anderer.m_farbe[i][1]);
-    return summe / double(m_farbe.size());
+    return mittlererAbstand(m_linien, anderer.m_linien);
 }
 
 } // namespace kh

@@ -1,10 +1,12 @@
 #include "frame/Satzdatei.h"
 #include "frame/Startpruefung.h"
 #include "frame/Wortlisten.h"
+#include "pad/Tasten.h"
 #include "platform/Aussprache.h"
 #include "platform/Klang.h"
 #include "platform/Strichfilm.h"
 #include "platform/rtf/RtfLeser.h"
+#include "support/Anlauttabelle.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -22,6 +24,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using namespace kh;
 
@@ -72,9 +75,10 @@ protected:
     {
         ordner1 = new QTemporaryDir;
         ordner2 = new QTemporaryDir;
-        // The first run also lists its phoneme strings; the bytes must not change.
+        // The runs also list their phoneme strings and the emoji in the
+        // pictures; the bytes must not change.
         lauf1 = starten({QStringLiteral("--lautschrift"), ordner1->path() + QStringLiteral("/neu/Daten")});
-        lauf2 = starten({ordner2->path()});
+        lauf2 = starten({QStringLiteral("--emoji"), ordner2->path()});
     }
     static void TearDownTestSuite()
     {
@@ -137,6 +141,56 @@ TEST_F(Starterdaten, BilderSindEchteBilder)
     const QString bmp = pfad(QStringLiteral("Screens\\Start.bmp"));
     EXPECT_EQ(QImageReader(bmp).format(), "bmp");
     EXPECT_EQ(QImage(bmp).size(), QSize(800, 600));
+}
+
+// No picture contains the picture of another word: a child who sees the
+// pad's dinosaur on the cinema's screen says "Dino". Told by the emoji the
+// builder painted: no drawing among the word and key pictures paints the
+// emoji that is another word's whole picture, except where a picture is
+// named by the things it is made of.
+TEST_F(Starterdaten, KeinBildEnthältDasBildEinesAnderenWortes)
+{
+    ASSERT_EQ(lauf2.code, 0) << qPrintable(lauf2.fehler);
+    QHash<QString, QString> wortDerTaste;
+    for (const Anlautzeile& z : Anlauttabelle())
+        wortDerTaste.insert(Tastenbild(TasteAusZweiSchreibweisen(z.taste), z.variante), z.wort.toLower());
+    QHash<QString, QString> wortDesEmoji;    // emoji -> the word whose whole picture it is
+    std::vector<std::pair<QString, QStringList>> zeichnungen; // word, emoji painted into its drawing
+    static const QString wortbild = QStringLiteral("bilder\\dg_");
+    for (const QString& zeile : lauf2.ausgabe.split(QLatin1Char('\n'))) {
+        const QStringList felder = zeile.split(QLatin1Char('\t')); // file, emoji, parts
+        if (felder.size() != 3)
+            continue;
+        const QString wort = felder[0].startsWith(wortbild) ? felder[0].mid(wortbild.size()).chopped(4)
+                                                            : wortDerTaste.value(felder[0]);
+        if (wort.isEmpty())
+            continue;
+        if (!felder[1].isEmpty())
+            wortDesEmoji.insert(felder[1], wort);
+        if (!felder[2].isEmpty())
+            zeichnungen.push_back({wort, felder[2].split(QLatin1Char(' '))});
+    }
+    ASSERT_TRUE(wortDesEmoji.contains(QStringLiteral("🦕")));
+
+    // Pictures named by the things they are made of, other words' pictures
+    // among them.
+    const std::set<std::pair<QString, QString>> gewollt = {
+        {"obst", "apfel"},  {"obst", "banane"},  {"obst", "birne"}, {"obst", "mandarine"}, // fruit together
+        {"laden", "apfel"}, {"laden", "banane"}, {"laden", "brot"}, {"laden", "käse"}, // small in its window
+        {"unfall", "auto"},         // two cars run into each other
+        {"überschwemmung", "haus"}, // a house standing in the flood
+        {"wabe", "biene"},          // a small bee on the comb that fills the picture
+        {"oase", "palme"},          // palms round a pool in the sand
+        {"hafen", "schiff"},        // a ship at the quay, by the lighthouse
+    };
+    std::set<std::pair<QString, QString>> gefunden;
+    for (const auto& [wort, teile] : zeichnungen)
+        for (const QString& teil : teile)
+            if (wortDesEmoji.contains(teil) && wortDesEmoji.value(teil) != wort)
+                gefunden.insert({wort, wortDesEmoji.value(teil)});
+    for (const auto& [wort, anderes] : gefunden)
+        EXPECT_TRUE(gewollt.count({wort, anderes}))
+            << qPrintable(wort) << " zeigt das Bild von " << qPrintable(anderes);
 }
 
 TEST_F(Starterdaten, KlängeSindGesprocheneWavs)

@@ -119,9 +119,10 @@ std::vector<Gesehen> alleBilder()
 } // namespace
 
 // No picture looks like the picture of another word: a child who knows the
-// pad's watermelon says "W" at a melon drawn the same way. Word pictures
-// and every variant of the pad's key pictures are compared with each other;
-// two pictures of one word may be alike.
+// pad's watermelon says "W" at a melon drawn the same way, and the pad's
+// bird painted black is still the bird, so only the outline counts, not the
+// colours. Word pictures and every variant of the pad's key pictures are
+// compared with each other; two pictures of one word may be alike.
 TEST_F(Wortbilder, KeinBildSiehtAusWieDasEinesAnderenWortes)
 {
     const std::vector<Gesehen> alle = alleBilder();
@@ -132,7 +133,7 @@ TEST_F(Wortbilder, KeinBildSiehtAusWieDasEinesAnderenWortes)
                 continue;
             EXPECT_FALSE(a.abdruck.ähnlich(b.abdruck))
                 << a.wort.toStdString() << " (" << a.wo.toStdString() << ") sieht aus wie " << b.wort.toStdString()
-                << " (" << b.wo.toStdString() << "): Form " << a.abdruck.formabstand(b.abdruck) << ", Farbe "
-                << a.abdruck.farbabstand(b.abdruck);
+                << " (" << b.wo.toStdString() << "): Form " << a.abdruck.formabstand(b.abdruck) << ", Linien "
+                << a.abdruck.linienabstand(b.abdruck);
         }
 }

@@ -1,4 +1,5 @@
 #include "Datenbau.h"
+#include "Wortzeichnung.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <gif_lib.h>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace kh::daten::Bild {
 
@@ -92,7 +94,15 @@ QImage einpassen(const QImage& gross, QSize größe, QColor hintergrund)
     return bild;
 }
 
-QImage emoji(const QString& zeichen, QSize größe, QColor hintergrund)
+namespace {
+
+Datenbau::Bildinhalt& gemaltes()
+{
+    static Datenbau::Bildinhalt inhalt;
+    return inhalt;
+}
+
+QImage emojiBild(const QString& zeichen, QSize größe, QColor hintergrund)
 {
     QFont schrift(QStringLiteral("Noto Color Emoji"));
     // The font holds bitmaps at one size; draw there and scale afterwards.
@@ -112,6 +122,16 @@ QImage emoji(const QString& zeichen, QSize größe, QColor hintergrund)
     if (bild.isNull())
         throw Baufehler(QStringLiteral("Das Emoji \"%1\" ergibt kein Bild.").arg(zeichen));
     return bild;
+}
+
+} // namespace
+
+Datenbau::Bildinhalt gemaltesNehmen() { return std::exchange(gemaltes(), {}); }
+
+QImage emoji(const QString& zeichen, QSize größe, QColor hintergrund)
+{
+    gemaltes().emoji = zeichen;
+    return emojiBild(zeichen, größe, hintergrund);
 }
 
 namespace {
@@ -238,3 +258,13 @@ QByteArray gifDaten(const QImage& bild, bool transparent)
 }
 
 } // namespace kh::daten::Bild
+
+namespace kh::daten {
+
+void emojiMalen(QPainter& p, const QString& zeichen, const QRectF& ort)
+{
+    Bild::gemaltes().teile << zeichen;
+    p.drawImage(ort, Bild::emojiBild(zeichen, (ort.size() * 2).toSize(), Qt::transparent));
+}
+
+} // namespace kh::daten

@@ -103,6 +103,7 @@ void Datenbau::wavPhoneme(const QString& relativ, const QString& phoneme)
 void Datenbau::gif(const QString& relativ, const QImage& bild, bool transparent)
 {
     datei(relativ, Bild::gifDaten(bild, transparent));
+    bildinhaltMerken(relativ);
 }
 
 void Datenbau::bmp(const QString& relativ, const QImage& bild)
@@ -122,6 +123,16 @@ void Datenbau::bmp(const QString& relativ, const QImage& bild)
     if (!flach.save(&puffer, "BMP"))
         throw Baufehler(QStringLiteral("'%1': BMP kann nicht erzeugt werden.").arg(relativ));
     datei(relativ, daten);
+    bildinhaltMerken(relativ);
+}
+
+void Datenbau::bildinhaltMerken(const QString& relativ)
+{
+    Bildinhalt inhalt = Bild::gemaltesNehmen();
+    if (!inhalt.emoji.isEmpty() || !inhalt.teile.isEmpty()) {
+        inhalt.datei = relativ;
+        m_bildinhalt.push_back(std::move(inhalt));
+    }
 }
 
 namespace {

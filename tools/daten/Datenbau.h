@@ -75,14 +75,24 @@ public:
         QString datei, phoneme, text;
     };
     const std::vector<Lautschrift>& lautschrift() const { return m_lautschrift; }
+    // Every picture written so far that has emoji in it: the emoji the
+    // whole picture is, or those painted into a drawing (emojiMalen), so
+    // that what a picture shows can be checked.
+    struct Bildinhalt {
+        QString datei, emoji;
+        QStringList teile;
+    };
+    const std::vector<Bildinhalt>& bildinhalt() const { return m_bildinhalt; }
 
 private:
     void wavStimme(const QString& relativ, const Pcm& klang);
     void wavSchreiben(const QString& relativ, const Pcm& klang, bool angleichen);
+    void bildinhaltMerken(const QString& relativ);
 
     QString m_ziel;
     QStringList m_geschrieben;
     std::vector<Lautschrift> m_lautschrift;
+    std::vector<Bildinhalt> m_bildinhalt;
 };
 
 // Picture helpers for the steps.
@@ -95,6 +105,9 @@ QImage einpassen(const QImage& gross, QSize größe, QColor hintergrund);
 // One emoji, or a few side by side, from Noto Color Emoji, scaled to fit
 // `größe` and centred.
 QImage emoji(const QString& zeichen, QSize größe, QColor hintergrund = Qt::transparent);
+// The emoji painted since the last call (`emoji`, emojiMalen): what went
+// into the picture being made. Datenbau::gif and bmp take them.
+Datenbau::Bildinhalt gemaltesNehmen();
 // A plate with a dark outline and bold centred text (wrapped where it is
 // too long); `pixel` 0 sizes the text to the plate's height.
 void schild(QPainter& p, const QRectF& ort, const QString& text, QColor grund, QColor schrift, int pixel = 0);

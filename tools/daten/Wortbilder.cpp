@@ -42,12 +42,6 @@ void glied(QPainter& p, const QPolygonF& punkte, QColor farbe, qreal breite)
     p.setPen(umriss());
 }
 
-void emojiMalen(QPainter& p, const QString& zeichen, const QRectF& ort)
-{
-    const QSize scharf = (ort.size() * 2).toSize();
-    p.drawImage(ort, Bild::emoji(zeichen, scharf));
-}
-
 QImage Bild::wortbild(const QString& wort)
 {
     if (const Maler malen = Wortzeichnungen::zu(wort)) {

@@ -189,37 +189,25 @@ void rosine(QPainter& p)
 
 void nudel(QPainter& p)
 {
-    // One long ribbon noodle hanging from a fork, with a dab of tomato
-    // sauce on it.
-    p.save();
-    p.translate(150, 70);
-    p.rotate(30);
+    // One big spiral noodle lying aslant: golden twists winding round a
+    // darker core, each bulging out at the edges, so that the outline is
+    // wavy as a spiral noodle's is.
+    const double länge = 84, dicke = 26, windung = 34;
+    const QColor teig(0xff, 0xd5, 0x4f);
+    p.translate(120, 120);
+    p.rotate(-35);
     p.setPen(umriss());
-    p.setBrush(QColor(0xb0, 0xba, 0xc4));
-    p.drawRoundedRect(QRectF(-9, -110, 18, 90), 8, 8);
-    p.drawPath([] {
-        QPainterPath kopf;
-        kopf.moveTo(-10, -24);
-        kopf.lineTo(10, -24);
-        kopf.lineTo(30, 10);
-        kopf.lineTo(30, 60);
-        kopf.lineTo(-30, 60);
-        kopf.lineTo(-30, 10);
-        kopf.closeSubpath();
-        return kopf;
-    }());
-    p.setBrush(Qt::white);
-    for (int x : {-18, -2, 12})
-        p.drawRect(QRectF(x + 1, 24, 5, 38));
-    p.restore();
-    QPainterPath nudel;
-    nudel.moveTo(92, 96);
-    nudel.cubicTo(130, 70, 150, 140, 118, 150);
-    nudel.cubicTo(80, 160, 60, 180, 96, 196);
-    nudel.cubicTo(140, 212, 160, 190, 190, 214);
-    glied(p, nudel.toSubpathPolygons().first(), QColor(0xff, 0xd5, 0x4f), 18);
-    p.setBrush(QColor(0xe5, 0x39, 0x35));
-    p.drawEllipse(QPointF(102, 184), 9, 7);
+    p.setBrush(QColor(0xd4, 0x9b, 0x1a));
+    p.drawRoundedRect(QRectF(-länge - 6, -dicke * 0.8, 2 * länge + 12, dicke * 1.6), dicke * 0.8, dicke * 0.8);
+    for (double x = -länge; x <= länge - windung * 0.6; x += windung) {
+        QPainterPath windung1;
+        windung1.moveTo(x, -dicke);
+        windung1.cubicTo(x + windung * 0.7, -dicke * 0.3, x + windung * 0.1, dicke * 0.3, x + windung * 0.8, dicke);
+        glied(p, windung1.toSubpathPolygons().first(), teig, windung * 0.5);
+        p.setPen(QPen(QColor(0xff, 0xf3, 0xc4), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x - 2, -dicke + 2), QPointF(x + windung * 0.2, -dicke * 0.6));
+        p.setPen(umriss());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Wortzeichnung.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -133,51 +134,100 @@ void halma(QPainter& p)
     figur({210, 150}, QColor(0xff, 0xc1, 0x07));
 }
 
-void flammen(QPainter& p, const QRectF& ort)
-{
-    emojiMalen(p, QStringLiteral("🔥"), ort);
-}
-
 void kamin(QPainter& p)
 {
-    // An open fireplace of bricks with a mantel shelf and a fire.
+    // An open fireplace in the wall of a room: the chimney breast rising
+    // from the wooden mantel shelf, the brick surround with its dark arched
+    // opening, logs burning small inside, a stone hearth in front.
     p.setPen(umriss());
+    p.setBrush(QColor(0xef, 0xe6, 0xd6));
+    p.drawRect(QRectF(64, 0, 112, 74)); // chimney breast
     p.setBrush(Ziegel);
-    p.drawRect(QRectF(20, 50, 200, 180));
+    p.drawRect(QRectF(30, 84, 180, 142));
     p.setPen(QPen(QColor(0xf0, 0xd0, 0xc0), 2));
-    for (int y = 70; y < 230; y += 20) {
-        p.drawLine(20, y, 220, y);
-        for (int x = (y / 20) % 2 ? 40 : 60; x < 220; x += 40)
-            p.drawLine(x, y - 20, x, y);
+    for (int y = 102; y < 226; y += 18) {
+        p.drawLine(30, y, 210, y);
+        for (int x = (y / 18) % 2 ? 48 : 66; x < 210; x += 36)
+            p.drawLine(x, y - 18, x, y);
     }
     p.setPen(umriss());
     p.setBrush(HolzDunkel);
-    p.drawRect(QRectF(6, 36, 228, 20));
+    p.drawRect(QRectF(14, 70, 212, 16)); // mantel shelf
     p.setBrush(QColor(0x21, 0x21, 0x21));
-    p.drawRect(QRectF(64, 110, 112, 120));
-    p.drawChord(QRectF(64, 80, 112, 60), 0, 180 * 16);
-    flammen(p, QRectF(80, 120, 80, 90));
-    p.setBrush(HolzDunkel);
-    p.drawRoundedRect(QRectF(76, 206, 88, 14), 6, 6);
+    QPainterPath öffnung;
+    öffnung.moveTo(76, 226);
+    öffnung.lineTo(76, 150);
+    öffnung.cubicTo(76, 110, 164, 110, 164, 150);
+    öffnung.lineTo(164, 226);
+    öffnung.closeSubpath();
+    p.drawPath(öffnung);
+    p.setBrush(QColor(0xff, 0x8f, 0x00)); // the fire: orange tongues, yellow inside
+    p.drawPath([] {
+        QPainterPath feuer;
+        feuer.moveTo(94, 212);
+        feuer.cubicTo(86, 190, 100, 176, 102, 162);
+        feuer.cubicTo(110, 176, 112, 182, 116, 170);
+        feuer.cubicTo(120, 158, 118, 148, 122, 140);
+        feuer.cubicTo(132, 156, 138, 170, 136, 182);
+        feuer.cubicTo(142, 176, 144, 170, 144, 164);
+        feuer.cubicTo(156, 184, 152, 200, 146, 212);
+        feuer.closeSubpath();
+        return feuer;
+    }());
+    p.setBrush(QColor(0xff, 0xd5, 0x4f));
+    p.drawPath([] {
+        QPainterPath kern;
+        kern.moveTo(106, 212);
+        kern.cubicTo(102, 196, 112, 186, 114, 178);
+        kern.cubicTo(120, 188, 124, 180, 126, 170);
+        kern.cubicTo(134, 184, 138, 200, 134, 212);
+        kern.closeSubpath();
+        return kern;
+    }());
+    p.setBrush(HolzDunkel); // two logs
+    p.drawRoundedRect(QRectF(84, 208, 72, 12), 6, 6);
+    p.drawRoundedRect(QRectF(92, 200, 56, 10), 5, 5);
+    p.setBrush(QColor(0x9e, 0x9e, 0x9e)); // hearth
+    p.drawRect(QRectF(20, 226, 200, 12));
 }
 
 void ofen(QPainter& p)
 {
-    // A cast-iron stove on legs with its pipe and a fire behind its window.
+    // A kitchen oven: the control strip with its knobs, the handle bar
+    // across the door, and behind the door's window a tray of biscuits
+    // baking in the warm light. No fire: the fireplace has that.
     p.setPen(umriss());
-    p.setBrush(QColor(0x54, 0x5a, 0x60));
-    p.drawRect(QRectF(106, 0, 28, 50));
-    p.setBrush(QColor(0x37, 0x3c, 0x41));
-    p.drawRoundedRect(QRectF(50, 44, 140, 150), 16, 16);
-    p.setBrush(QColor(0x54, 0x5a, 0x60));
-    p.drawRoundedRect(QRectF(40, 40, 160, 20), 8, 8);
-    p.drawRect(QRectF(60, 192, 16, 30));
-    p.drawRect(QRectF(164, 192, 16, 30));
+    p.setBrush(QColor(0xec, 0xef, 0xf1));
+    p.drawRoundedRect(QRectF(26, 14, 188, 216), 10, 10);
+    p.setBrush(QColor(0x90, 0xa4, 0xae));
+    p.drawRoundedRect(QRectF(26, 14, 188, 40), 10, 10);
+    p.setBrush(QColor(0x37, 0x47, 0x4f));
+    for (const double x : {52.0, 84.0, 156.0, 188.0})
+        p.drawEllipse(QPointF(x, 34), 10, 10);
     p.setBrush(QColor(0x21, 0x21, 0x21));
-    p.drawRoundedRect(QRectF(74, 80, 92, 80), 10, 10);
-    flammen(p, QRectF(86, 86, 68, 70));
-    p.setBrush(QColor(0x9e, 0x9e, 0x9e));
-    p.drawEllipse(QPointF(176, 120), 6, 6);
+    p.drawRoundedRect(QRectF(104, 26, 32, 16), 3, 3);
+    p.setBrush(QColor(0xff, 0x8f, 0x00));
+    p.drawEllipse(QPointF(120, 34), 3, 3);
+    p.setBrush(QColor(0xcf, 0xd8, 0xdc)); // the door
+    p.drawRoundedRect(QRectF(38, 64, 164, 154), 8, 8);
+    QLinearGradient licht(0, 100, 0, 200);
+    licht.setColorAt(0, QColor(0xff, 0xb7, 0x4d));
+    licht.setColorAt(1, QColor(0xe6, 0x5c, 0x00));
+    p.setBrush(licht);
+    p.drawRoundedRect(QRectF(56, 100, 128, 100), 10, 10);
+    p.setPen(QPen(QColor(0x6d, 0x4c, 0x41), 3)); // the rack and the tray on it
+    p.drawLine(QPointF(62, 170), QPointF(178, 170));
+    p.setPen(umriss(2));
+    p.setBrush(QColor(0x78, 0x90, 0x9c));
+    p.drawRect(QRectF(70, 164, 100, 6));
+    p.setBrush(QColor(0xe0, 0xa8, 0x5a));
+    for (const double x : {84.0, 106.0, 128.0, 150.0}) // biscuits
+        p.drawEllipse(QRectF(x - 8, 154, 18, 10));
+    p.setPen(umriss());
+    p.setBrush(QColor(0xb0, 0xbe, 0xc5)); // handle bar on two stand-offs
+    p.drawRect(QRectF(66, 76, 8, 12));
+    p.drawRect(QRectF(166, 76, 8, 12));
+    p.drawRoundedRect(QRectF(56, 72, 128, 10), 5, 5);
 }
 
 void regal(QPainter& p)

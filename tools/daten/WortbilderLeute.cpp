@@ -1,5 +1,6 @@
 #include "Wortzeichnung.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -45,36 +46,130 @@ void matrose(QPainter& p)
 
 void nabel(QPainter& p)
 {
-    // A round tummy between a lifted shirt and the trousers, its navel in
-    // the middle.
+    // A child's tummy with its navel in the middle, seen from the front
+    // between the chest and the hips: the striped shirt rolled up to the
+    // chest, the arms hanging from its sleeves, the trousers below.
+    const QRectF hemd(28, 0, 184, 70);
     p.setPen(umriss());
+    glied(p, QPolygonF({{32, 40}, {24, 120}, {26, 176}}), Haut, 24); // arms
+    glied(p, QPolygonF({{208, 40}, {216, 120}, {214, 176}}), Haut, 24);
     p.setBrush(Haut);
-    p.drawEllipse(QRectF(20, 20, 200, 200));
-    p.setBrush(QColor(0xff, 0xa0, 0x00));
-    p.drawChord(QRectF(10, -10, 220, 110), 0, 180 * 16);
-    p.drawRect(QRectF(10, 30, 220, 16));
-    p.setBrush(QColor(0x1e, 0x60, 0xb0));
-    p.drawRect(QRectF(10, 180, 220, 60));
-    p.setBrush(HautDunkel);
-    p.drawEllipse(QRectF(108, 112, 24, 30));
-    p.setBrush(QColor(0xa0, 0x60, 0x40));
-    p.drawEllipse(QRectF(114, 122, 12, 16));
+    p.drawEllipse(QPointF(26, 184), 14, 14); // hands
+    p.drawEllipse(QPointF(214, 184), 14, 14);
+    p.drawPath([] {
+        QPainterPath bauch; // narrower at the waist, wider at the hips
+        bauch.moveTo(56, 60);
+        bauch.lineTo(184, 60);
+        bauch.cubicTo(178, 110, 190, 140, 188, 190);
+        bauch.lineTo(52, 190);
+        bauch.cubicTo(50, 140, 62, 110, 56, 60);
+        bauch.closeSubpath();
+        return bauch;
+    }());
+    p.setBrush(QColor(0x1e, 0x60, 0xb0)); // trousers
+    p.drawRect(QRectF(46, 172, 148, 68));
+    p.setBrush(QColor(0x15, 0x4a, 0x8c));
+    p.drawRect(QRectF(46, 172, 148, 16));
+    p.drawLine(QPointF(120, 188), QPointF(120, 240));
+    p.setBrush(QColor(0xc0, 0xc0, 0xc0));
+    p.drawEllipse(QPointF(120, 180), 6, 6);
+    QPainterPath ärmel; // the shirt's body and short sleeves
+    ärmel.moveTo(hemd.left() + 26, 0);
+    ärmel.lineTo(hemd.right() - 26, 0);
+    ärmel.lineTo(hemd.right() + 14, 46);
+    ärmel.lineTo(hemd.right() - 8, 60);
+    ärmel.lineTo(hemd.right() - 14, 70);
+    ärmel.lineTo(hemd.left() + 14, 70);
+    ärmel.lineTo(hemd.left() + 8, 60);
+    ärmel.lineTo(hemd.left() - 14, 46);
+    ärmel.closeSubpath();
+    p.setBrush(Qt::white);
+    p.drawPath(ärmel);
+    p.save();
+    p.setClipPath(ärmel);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1e, 0x88, 0xe5));
+    for (int y = 6; y < 70; y += 20)
+        p.drawRect(QRectF(0, y, 240, 9));
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(ärmel);
+    p.setBrush(Qt::white); // the rolled-up hem
+    p.drawRoundedRect(QRectF(hemd.left() + 12, 60, hemd.width() - 24, 16), 8, 8);
+    p.setBrush(HautDunkel); // the navel: a little hollow
+    p.drawEllipse(QRectF(111, 116, 18, 24));
+    p.setBrush(QColor(0x9c, 0x5b, 0x3c));
+    p.drawEllipse(QRectF(115, 124, 10, 13));
 }
 
 void popo(QPainter& p)
 {
-    // A baby seen from behind: the round little bottom, the back, the feet.
+    // A small child seen from behind in dotted swimming trunks: the back
+    // of the head all hair with the ears showing, arms hanging by the
+    // sides, the bare back, the trunks round its bottom, two legs.
+    const QColor haar(0x8d, 0x5a, 0x2b), badehose(0xe5, 0x39, 0x35);
+    glied(p, QPolygonF({{82, 98}, {64, 132}, {58, 168}}), Haut, 22); // arms
+    glied(p, QPolygonF({{158, 98}, {176, 132}, {182, 168}}), Haut, 22);
+    p.setBrush(Haut);
+    p.drawEllipse(QPointF(56, 172), 13, 13); // hands
+    p.drawEllipse(QPointF(184, 172), 13, 13);
+    glied(p, QPolygonF({{100, 176}, {98, 220}}), Haut, 28); // legs
+    glied(p, QPolygonF({{140, 176}, {142, 220}}), Haut, 28);
+    p.setBrush(Haut);
+    p.drawEllipse(QRectF(80, 216, 34, 20)); // heels
+    p.drawEllipse(QRectF(126, 216, 34, 20));
+    p.drawPath([] {
+        QPainterPath rücken; // shoulders down to the waist
+        rücken.moveTo(110, 78);
+        rücken.lineTo(130, 78);
+        rücken.cubicTo(160, 82, 172, 90, 168, 112);
+        rücken.lineTo(160, 160);
+        rücken.lineTo(80, 160);
+        rücken.lineTo(72, 112);
+        rücken.cubicTo(68, 90, 80, 82, 110, 78);
+        rücken.closeSubpath();
+        return rücken;
+    }());
+    p.drawEllipse(QPointF(84, 48), 8, 11); // ears
+    p.drawEllipse(QPointF(156, 48), 8, 11);
+    p.drawEllipse(QPointF(120, 46), 38, 38);
+    p.setBrush(haar); // the back of the head, the nape left bare
+    p.drawPath([] {
+        QPainterPath schopf;
+        schopf.moveTo(82, 50);
+        schopf.cubicTo(78, -6, 162, -6, 158, 50);
+        schopf.cubicTo(156, 66, 146, 74, 140, 70);
+        schopf.lineTo(132, 76);
+        schopf.lineTo(120, 70);
+        schopf.lineTo(108, 76);
+        schopf.lineTo(100, 70);
+        schopf.cubicTo(94, 74, 84, 66, 82, 50);
+        schopf.closeSubpath();
+        return schopf;
+    }());
+    p.setBrush(badehose);
+    QPainterPath hose; // straight waistband, one round leg hole each side
+    hose.moveTo(80, 150);
+    hose.lineTo(160, 150);
+    hose.cubicTo(166, 170, 168, 186, 164, 194);
+    hose.cubicTo(150, 198, 132, 196, 122, 188);
+    hose.lineTo(118, 188);
+    hose.cubicTo(108, 196, 90, 198, 76, 194);
+    hose.cubicTo(72, 186, 74, 170, 80, 150);
+    hose.closeSubpath();
+    p.drawPath(hose);
+    p.save();
+    p.setClipPath(hose);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (const QPointF& tupf : {QPointF(92, 166), QPointF(148, 166), QPointF(106, 182), QPointF(134, 182),
+                                QPointF(84, 186), QPointF(156, 186)})
+        p.drawEllipse(tupf, 4.5, 4.5);
+    p.restore();
     p.setPen(umriss());
-    p.setBrush(Haut);
-    p.drawEllipse(QRectF(80, 0, 80, 76));
-    p.drawRoundedRect(QRectF(60, 60, 120, 100), 40, 40);
-    p.drawEllipse(QRectF(20, 130, 110, 100));
-    p.drawEllipse(QRectF(110, 130, 110, 100));
-    p.setBrush(Haut);
-    p.drawEllipse(QRectF(30, 200, 50, 34));
-    p.drawEllipse(QRectF(160, 200, 50, 34));
-    p.setBrush(QColor(0x8d, 0x6e, 0x63));
-    p.drawChord(QRectF(82, 0, 76, 50), 0, 180 * 16);
+    p.drawLine(QPointF(120, 188), QPointF(120, 168)); // the seam between the two halves
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(80, 148, 80, 8)); // waistband
 }
 
 void wunde(QPainter& p)
@@ -205,22 +300,42 @@ void perle(QPainter& p)
 
 void rute(QPainter& p)
 {
-    // A bundle of thin birch twigs tied with a red ribbon.
-    p.setPen(QPen(QColor(0x6d, 0x4c, 0x41), 4, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 11; ++i) {
-        const double spreiz = (i - 5) * 11.0;
-        QPainterPath zweig;
-        zweig.moveTo(120 + (i - 5) * 2, 236);
-        zweig.quadTo(120 + spreiz * 0.2, 130, 120 + spreiz, 10 + std::abs(i - 5) * 10);
-        p.drawPath(zweig);
-        p.drawLine(QPointF(120 + spreiz * 0.55, 90), QPointF(120 + spreiz * 0.55 + (i < 5 ? -14 : 14), 70));
-    }
+    // A fishing rod: the cork grip and reel at the lower end, the long thin
+    // rod bending at its tip, the line hanging down to a red and white float
+    // on rippling water by a grassy bank. A bundle of twigs would read as
+    // a broom.
     p.setPen(umriss());
-    p.setBrush(QColor(0xe5, 0x39, 0x35));
-    p.drawRect(QRectF(100, 170, 40, 16));
-    p.drawPolygon(QPolygonF({{120, 178}, {80, 160}, {86, 196}}));
-    p.drawPolygon(QPolygonF({{120, 178}, {160, 160}, {154, 196}}));
+    p.setBrush(QColor(0x64, 0xb5, 0xf6));
+    QPainterPath wasser;
+    wasser.moveTo(100, 196);
+    for (double x = 100; x < 240; x += 28)
+        wasser.quadTo(x + 7, 188, x + 14, 196), wasser.quadTo(x + 21, 204, x + 28, 196);
+    wasser.lineTo(240, 240);
+    wasser.lineTo(100, 240);
+    wasser.closeSubpath();
+    p.drawPath(wasser);
+    p.setBrush(QColor(0x7c, 0xb3, 0x42)); // the bank
+    p.drawRoundedRect(QRectF(-20, 200, 146, 60), 14, 14);
+    p.setPen(QPen(QColor(0x26, 0x32, 0x38), 1.5)); // the line
+    p.drawLine(QPointF(204, 22), QPointF(204, 182));
+    QPainterPath stab;
+    stab.moveTo(40, 212);
+    stab.quadTo(150, 60, 204, 22);
+    glied(p, stab.toSubpathPolygons().first(), QColor(0x37, 0x47, 0x4f), 5);
+    glied(p, QPolygonF({{18, 236}, {48, 200}}), QColor(0xd7, 0xa8, 0x6e), 14); // cork grip
+    p.setBrush(QColor(0x9e, 0x9e, 0x9e)); // reel
+    p.drawEllipse(QPointF(62, 204), 14, 14);
+    p.setBrush(QColor(0x61, 0x61, 0x61));
+    p.drawEllipse(QPointF(62, 204), 5, 5);
+    p.drawLine(QPointF(62, 204), QPointF(76, 214));
+    p.setBrush(QColor(0xe5, 0x39, 0x35)); // float: red above, white below
+    p.drawEllipse(QRectF(196, 168, 16, 20));
+    p.setBrush(Qt::white);
+    p.drawChord(QRectF(196, 168, 16, 20), 180 * 16, 180 * 16);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawEllipse(QPointF(204, 202), 26, 6);
+    p.drawEllipse(QPointF(204, 204), 14, 3);
 }
 
 void kordel(QPainter& p)
@@ -289,16 +404,29 @@ void foto(QPainter& p)
 
 void kino(QPainter& p)
 {
-    // In the cinema: a bright screen with a film, rows of red seats and the
-    // heads of the audience.
+    // In the cinema: the big screen shows mountains at dusk (nothing on it
+    // is a word of its own), red curtains at its sides, rows of red seats
+    // and the heads of the audience.
     p.setBrush(QColor(0x26, 0x1a, 0x3a));
     p.drawRect(QRectF(0, 0, 240, 240));
     p.setBrush(QColor(0x8e, 0x24, 0x2a));
     p.drawRect(QRectF(0, 0, 30, 150));
     p.drawRect(QRectF(210, 0, 30, 150));
-    p.setBrush(QColor(0xe3, 0xf2, 0xfd));
-    p.drawRect(QRectF(40, 20, 160, 100));
-    emojiMalen(p, QStringLiteral("🦕"), QRectF(80, 30, 80, 80));
+    const QRectF leinwand(36, 24, 168, 96);
+    QLinearGradient abend(0, leinwand.top(), 0, leinwand.bottom());
+    abend.setColorAt(0, QColor(0x5c, 0x6b, 0xc0));
+    abend.setColorAt(0.75, QColor(0xff, 0xb7, 0x4d));
+    p.setBrush(abend);
+    p.drawRect(leinwand);
+    p.save();
+    p.setClipRect(leinwand);
+    p.setBrush(QColor(0x9c, 0x6f, 0xa8));
+    p.drawPolygon(QPolygonF({{20, 120}, {70, 62}, {104, 96}, {150, 50}, {220, 120}}));
+    p.setBrush(QColor(0x5e, 0x35, 0x6e));
+    p.drawPolygon(QPolygonF({{20, 120}, {60, 92}, {96, 108}, {132, 84}, {176, 104}, {220, 90}, {220, 120}}));
+    p.restore();
+    p.setBrush(QColor(0xb7, 0x1c, 0x1c)); // the pelmet over the screen
+    p.drawRect(QRectF(0, 0, 240, 16));
     p.setPen(umriss(2, QColor(0x10, 0x08, 0x18)));
     for (int reihe = 0; reihe < 2; ++reihe)
         for (int i = 0; i < 5; ++i) {

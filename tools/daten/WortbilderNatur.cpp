@@ -286,6 +286,44 @@ void falke(QPainter& p)
     p.drawRect(QRectF(130, 196, 10, 10));
 }
 
+void rabe(QPainter& p)
+{
+    // A raven perched upright on a branch, seen from the side: the heavy
+    // black beak, shaggy throat feathers, a long wedge of a tail, glossy
+    // black plumage with a blue sheen. Not the pad's little round bird.
+    const QColor schwarz(0x1f, 0x1f, 0x26), flügel(0x2b, 0x2f, 0x45), glanz(0x79, 0x86, 0xcb);
+    p.setPen(umriss());
+    glied(p, QPolygonF({{6, 200}, {120, 194}, {234, 184}}), HolzDunkel, 14); // the branch
+    glied(p, QPolygonF({{196, 188}, {222, 160}}), HolzDunkel, 7);
+    p.setBrush(schwarz);
+    p.drawPolygon(QPolygonF({{146, 150}, {216, 208}, {204, 230}, {136, 176}})); // tail
+    p.drawPath(rund({{84, 88}, {64, 130}, {84, 178}, {130, 188}, {170, 160}, {150, 110}, {126, 80}}));
+    p.drawEllipse(QPointF(102, 68), 30, 28);
+    p.drawPolygon(QPolygonF({{80, 84}, {72, 98}, {82, 96}, {76, 110}, {88, 104}, {86, 118}, {100, 100}}));
+    p.setBrush(flügel);
+    p.drawPath(rund({{118, 98}, {160, 114}, {196, 196}, {170, 176}, {124, 150}}));
+    p.setPen(QPen(glanz, 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(84, 46, 40, 36), 40 * 16, 80 * 16); // sheen on the crown
+    p.drawLine(QPointF(140, 124), QPointF(176, 178));
+    p.drawLine(QPointF(132, 132), QPointF(164, 178));
+    p.setPen(QPen(QColor(0x42, 0x42, 0x42), 5, Qt::SolidLine, Qt::RoundCap)); // legs gripping the branch
+    for (const double x : {112.0, 132.0}) {
+        p.drawLine(QPointF(x, 180), QPointF(x - 2, 194));
+        p.drawLine(QPointF(x - 2, 194), QPointF(x - 12, 198));
+    }
+    p.setPen(umriss());
+    p.setBrush(QColor(0x33, 0x33, 0x3a));
+    QPainterPath schnabel; // deep at the base, the upper half hooked over the tip
+    schnabel.moveTo(80, 54);
+    schnabel.cubicTo(58, 52, 30, 60, 18, 82);
+    schnabel.cubicTo(34, 80, 56, 84, 82, 86);
+    schnabel.closeSubpath();
+    p.drawPath(schnabel);
+    p.drawLine(QPointF(80, 72), QPointF(30, 76));
+    vogelauge(p, {98, 62}, 7);
+}
+
 void kröte(QPainter& p)
 {
     // A toad: a squat brown-olive body with warts and golden eyes.
@@ -439,17 +477,44 @@ void ferkel(QPainter& p)
 
 void nebel(QPainter& p)
 {
-    // Fog: a house and trees fading behind grey bands of mist.
+    // Fog over a path through a meadow: the near tree is clear, each tree
+    // further along fades more into the grey, and soft white bands of mist
+    // drift across everything.
     p.setBrush(QColor(0xcf, 0xd8, 0xdc));
     p.drawRect(QRectF(0, 20, 240, 200));
-    p.setBrush(QColor(0x90, 0xa4, 0xae));
-    p.drawRect(QRectF(40, 110, 80, 80));
-    p.drawPolygon(QPolygonF({{30, 112}, {80, 66}, {130, 112}}));
-    p.drawEllipse(QRectF(150, 70, 60, 80));
-    p.drawRect(QRectF(176, 140, 8, 50));
-    p.setBrush(QColor(255, 255, 255, 190));
-    for (int i = 0; i < 5; ++i)
-        p.drawRoundedRect(QRectF(i % 2 ? -20 : 10, 60 + i * 32, 250, 22), 11, 11);
+    p.setBrush(QColor(0xa7, 0xb5, 0xae));
+    p.drawRect(QRectF(0, 150, 240, 70));
+    p.setBrush(QColor(0xe0, 0xdc, 0xd0));
+    p.drawPolygon(QPolygonF({{70, 220}, {170, 220}, {126, 150}, {114, 150}}));
+    const auto baum = [&p](QPointF fuß, double größe, QColor farbe) {
+        p.setBrush(farbe.darker(130));
+        p.drawRect(QRectF(fuß.x() - größe * 0.07, fuß.y() - größe * 0.5, größe * 0.14, größe * 0.5));
+        p.setBrush(farbe);
+        QPainterPath krone; // three round clumps of leaves
+        krone.setFillRule(Qt::WindingFill);
+        krone.addEllipse(QPointF(fuß.x() - größe * 0.18, fuß.y() - größe * 0.66), größe * 0.24, größe * 0.22);
+        krone.addEllipse(QPointF(fuß.x() + größe * 0.18, fuß.y() - größe * 0.68), größe * 0.24, größe * 0.22);
+        krone.addEllipse(QPointF(fuß.x(), fuß.y() - größe * 0.86), größe * 0.27, größe * 0.24);
+        p.drawPath(krone.simplified());
+    };
+    const auto schwaden = [&p](double y, double höhe, int deckkraft) {
+        QLinearGradient weich(0, y - höhe / 2, 0, y + höhe / 2);
+        weich.setColorAt(0, QColor(255, 255, 255, 0));
+        weich.setColorAt(0.5, QColor(255, 255, 255, deckkraft));
+        weich.setColorAt(1, QColor(255, 255, 255, 0));
+        p.fillRect(QRectF(0, y - höhe / 2, 240, höhe), weich);
+    };
+    baum({142, 150}, 40, QColor(0xc4, 0xcd, 0xca));
+    baum({98, 152}, 52, QColor(0xb4, 0xc0, 0xbb));
+    schwaden(128, 50, 210);
+    baum({180, 170}, 80, QColor(0x94, 0xa8, 0x9d));
+    schwaden(100, 60, 180);
+    p.setPen(umriss(2, QColor(0x3e, 0x4b, 0x44)));
+    baum({46, 206}, 120, QColor(0x5b, 0x7a, 0x68));
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(0, 20, 240, 200), QColor(255, 255, 255, 60)); // even the near tree is veiled
+    schwaden(176, 50, 170);
+    schwaden(60, 50, 170);
 }
 
 void gras(QPainter& p)
@@ -554,7 +619,7 @@ void hafen(QPainter& p)
 
 const Wortzeichnungen natur{
     {"Distel", distel}, {"Knospe", knospe},   {"Krokus", krokus}, {"Hügel", hügel},   {"Grube", grube},
-    {"Wabe", wabe},     {"Pelikan", pelikan}, {"Fasan", fasan},   {"Falke", falke},   {"Kröte", kröte},
+    {"Wabe", wabe},     {"Pelikan", pelikan}, {"Fasan", fasan},   {"Falke", falke},   {"Rabe", rabe},   {"Kröte", kröte},
     {"Oase", oase},     {"Iglu", iglu},       {"Lawine", lawine}, {"Nebel", nebel},   {"Felsen", felsen}, {"Ferkel", ferkel},   {"Gras", gras},
     {"Salami", salami},
     {"Praline", praline}, {"Hafen", hafen},

@@ -41,7 +41,9 @@ QPen umriss(qreal breite = 3, QColor farbe = QColor(0x3a, 0x2e, 0x26));
 // `farbe`, with the dark outline around it. Leaves the pen at umriss().
 void glied(QPainter& p, const QPolygonF& punkte, QColor farbe, qreal breite);
 
-// An emoji from Noto Color Emoji painted into `ort`, as part of a drawing.
+// An emoji from Noto Color Emoji painted into `ort`, as part of a drawing;
+// kladdenhafen-daten --emoji lists it, so that a test can tell that no
+// drawing shows another word's picture.
 void emojiMalen(QPainter& p, const QString& zeichen, const QRectF& ort);
 
 } // namespace kh::daten

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
-// kladdenhafen-daten [--lautschrift] FOLDER: writes the starter data folder;
-// with --lautschrift it then lists every spoken file with the phonemes the
-// voice spoke: "[[phonemes]] file" where they were given, so they can be
-// checked against the voice, "phonemes<TAB>file<TAB>text" for spoken text.
+// kladdenhafen-daten [--lautschrift] [--emoji] FOLDER: writes the starter
+// data folder; with --lautschrift it then lists every spoken file with the
+// phonemes the voice spoke: "[[phonemes]] file" where they were given, so
+// they can be checked against the voice, "phonemes<TAB>file<TAB>text" for
+// spoken text; with --emoji every picture with emoji in it:
+// "file<TAB>the emoji it is<TAB>emoji painted into its drawing ...".
 int main(int argc, char** argv)
 {
     // Pictures are drawn off screen; a machine without a display must work too.
@@ -17,9 +19,18 @@ int main(int argc, char** argv)
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const bool lautschrift = argc == 3 && std::strcmp(argv[1], "--lautschrift") == 0;
-    if (argc != 2 && !lautschrift) {
-        std::fprintf(stderr, "Aufruf: kladdenhafen-daten [--lautschrift] ORDNER\n");
+    bool lautschrift = false, emoji = false;
+    int ordner = 1;
+    for (; ordner < argc - 1; ++ordner) {
+        if (std::strcmp(argv[ordner], "--lautschrift") == 0)
+            lautschrift = true;
+        else if (std::strcmp(argv[ordner], "--emoji") == 0)
+            emoji = true;
+        else
+            break;
+    }
+    if (ordner != argc - 1) {
+        std::fprintf(stderr, "Aufruf: kladdenhafen-daten [--lautschrift] [--emoji] ORDNER\n");
         return 2;
     }
     kh::SchriftenEinrichten();
@@ -45,6 +56,10 @@ int main(int argc, char** argv)
                 else
                     std::printf("%s\t%s\t%s\n", qPrintable(l.phoneme), qPrintable(l.datei), qPrintable(l.text));
             }
+        if (emoji)
+            for (const auto& b : bau.bildinhalt())
+                std::printf("%s\t%s\t%s\n", qPrintable(b.datei), qPrintable(b.emoji),
+                            qPrintable(b.teile.join(u' ')));
     } catch (const kh::daten::Baufehler& e) {
         std::fprintf(stderr, "kladdenhafen-daten: %s\n", e.what());
         return 1;
