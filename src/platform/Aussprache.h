@@ -22,10 +22,24 @@ const std::vector<Ausspracheregel>& Aussprachetabelle();
 // voice's own reading stands.
 std::optional<QString> Aussprache(const QString& wort);
 
-// `text` ready for the voice with phoneme input on: each word of the table
-// (letters, or letters joined by hyphens) becomes "[[phonemes]]"
-// (punctuation around it stays), and brackets in the text itself are
-// turned into parentheses, so typed text never opens phoneme input.
+// The pad's letter sounds (Buchstabenlaute.csv), in its order: the key's
+// name ("m", "sch") and its sound as phonemes.
+struct Padlaut {
+    QString taste;
+    QString phoneme;
+};
+const std::vector<Padlaut>& Padlaute();
+
+// The sound of a letter standing alone: the pad's sound of its key (q on
+// the qu key); nullopt for a letter without a key of its own.
+std::optional<QString> Einzelbuchstabenlaut(QChar buchstabe);
+
+// `text` ready for the voice with phoneme input on. Each word of the table
+// (letters, or letters joined by hyphens) becomes "[[phonemes]]", and so
+// do its inflected forms and compounds (see the .cpp) and a letter
+// standing alone (its pad sound); punctuation around them stays, apart
+// from a blank the voice needs before "[[". Brackets in the text itself
+// are turned into parentheses, so typed text never opens phoneme input.
 QString Sprechtext(const QString& text);
 
 // The vowel sounds of an espeak-ng phoneme string in order, one per

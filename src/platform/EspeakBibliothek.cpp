@@ -17,6 +17,7 @@ const EspeakBibliothek* espeakBibliothek()
             .ng_SetParameter = KH_NACHGELADEN(l, espeak_ng_SetParameter),
             .ng_Synthesize = KH_NACHGELADEN(l, espeak_ng_Synthesize),
             .SetPhonemeTrace = KH_NACHGELADEN(l, espeak_SetPhonemeTrace),
+            .TextToPhonemes = KH_NACHGELADEN(l, espeak_TextToPhonemes),
         };
     });
 }

@@ -16,6 +16,7 @@ struct EspeakBibliothek {
     decltype(&espeak_ng_SetParameter) ng_SetParameter;
     decltype(&espeak_ng_Synthesize) ng_Synthesize;
     decltype(&espeak_SetPhonemeTrace) SetPhonemeTrace;
+    decltype(&espeak_TextToPhonemes) TextToPhonemes;
 };
 
 // nullptr when libespeak-ng or one of these functions is missing: speech

@@ -11,8 +11,9 @@
 namespace kh {
 namespace {
 
-// espeak-ng keeps global state: every call goes through this lock.
-std::mutex gMutex;
+// espeak-ng keeps global state: every call goes through this lock. It is
+// taken again while text is made ready for the voice (`Eigenlesung`).
+std::recursive_mutex gMutex;
 bool gVersucht = false;
 int gRate = 0; // 0 after a failed start
 const EspeakBibliothek* gEspeak = nullptr;
@@ -110,6 +111,23 @@ std::optional<int> synthetisierenGesperrt(const QString& text, Sprachart art, in
 }
 
 } // namespace
+
+QString Eigenlesung(const QString& wort)
+{
+    std::lock_guard sperre(gMutex);
+    if (!starten())
+        return {};
+    const QByteArray utf8 = wort.toUtf8();
+    const void* rest = utf8.constData();
+    QString phoneme;
+    while (rest) {
+        const char* stück = gEspeak->TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+        if (!stück)
+            break;
+        phoneme += QString::fromUtf8(stück);
+    }
+    return phoneme.simplified();
+}
 
 std::optional<int> synthetisierenStueckweise(const QString& text, Sprachart art, int tempo,
                                              const Stueck& stueck)

@@ -36,4 +36,9 @@ std::optional<int> synthetisierenStueckweise(
 std::optional<Pcm> synthetisieren(const QString& text, Sprachart art = Sprachart::Text,
                                   int tempo = StandardTempo, QString* lautschrift = nullptr);
 
+// How the voice reads `wort` by its own rules, without the pronunciation
+// table: espeak-ng phoneme mnemonics, words separated by spaces; empty when
+// the engine cannot be started.
+QString Eigenlesung(const QString& wort);
+
 } // namespace kh

@@ -1,3 +1,4 @@
+#include "frame/Sprachausgabe.h"
 #include "platform/Aussprache.h"
 #include "platform/Sprachsynthese.h"
 #include "texts/TextVorlesen.h"
@@ -10,6 +11,38 @@ namespace kh {
 namespace {
 
 QString inKlammern(const char* wort) { return QStringLiteral("[[%1]]").arg(Aussprache(QString::fromUtf8(wort)).value_or(QString())); }
+
+// The phonemes the voice speaks for `text`, through the real synthesis.
+QString gesprochen(const QString& text)
+{
+    QString lautschrift;
+    EXPECT_TRUE(synthetisieren(text, Sprachart::Text, StandardTempo, &lautschrift)) << text.toStdString();
+    return lautschrift;
+}
+
+// A story read aloud as the robot reads it: each word through the speech
+// output (its rewrite of a letter alone included) to the voice.
+QStringList vorgelesen(const QString& markiert)
+{
+    QStringList spuren;
+    for (const Vorlesewort& w : Vorlesewörter(markiert, 0)) {
+        Sprachaufnahme::leeren();
+        Sprachausgabe(w.sprechtext);
+        for (const QString& t : Sprachaufnahme::liste())
+            spuren << gesprochen(t);
+    }
+    return spuren;
+}
+
+// A word spoken on its own among the trace's words, a pause beside it
+// left aside.
+bool gehört(const QString& spur, const QString& phoneme)
+{
+    for (QString wort : spur.split(u' '))
+        if (wort.remove(QLatin1String("_:")) == phoneme)
+            return true;
+    return false;
+}
 
 TEST(Aussprache, TabelleHatGrundUndKeinWortDoppelt)
 {
@@ -40,12 +73,14 @@ TEST(Aussprache, SprechtextErsetztGanzeWörterJederSchreibung)
         {"Gans.", inKlammern("Gans") + "."},
         {"Hotel!", inKlammern("Hotel") + "!"},
         {"Kabel, Zebra", inKlammern("Kabel") + ", " + inKlammern("Zebra")},
-        {"\"Iglu\"", "\"" + inKlammern("Iglu") + "\""},
+        // The voice needs a blank between most marks and phoneme input.
+        {"\"Iglu\"", "\" " + inKlammern("Iglu") + "\""},
+        {"(Zebra", "( " + inKlammern("Zebra")},
         // Hyphenated: whole where the table has it, else part by part.
         {"U-Boot", inKlammern("U-Boot")},
         {"Nashorn-Baby", inKlammern("Nashorn") + "-Baby"},
-        // Only whole words: longer words and single letters stay as written.
-        {"Blumen Gänse Mh A", "Blumen Gänse Mh A"},
+        // Whole words and their forms; a letter alone as the pad says it.
+        {"Blumen Gänse Mh A", "[[bl'u:m@n]] Gänse Mh [['A:]]"},
         {"Hallo, wie heißt du?", "Hallo, wie heißt du?"},
     };
     for (const auto& f : fälle)
@@ -57,7 +92,10 @@ TEST(Aussprache, GetippteKlammernÖffnenKeineLautschrift)
 {
     for (const char* text : {"[[x]]", "a[[b", "]]Blume[[", "[[[haUs]]]", "[Blume]"}) {
         const QString s = Sprechtext(QString::fromUtf8(text));
-        const QString ohneTabelle = QString(s).remove(inKlammern("Blume"));
+        // Only the table's phonemes and a letter's pad sound are ours.
+        QString ohneTabelle = QString(s).remove(inKlammern("Blume"));
+        for (const Padlaut& l : Padlaute())
+            ohneTabelle.remove(QStringLiteral("[[%1]]").arg(l.phoneme));
         EXPECT_FALSE(ohneTabelle.contains(u'[') || ohneTabelle.contains(u']')) << text << " -> " << s.toStdString();
     }
 }
@@ -66,11 +104,6 @@ TEST(Aussprache, GetippteKlammernÖffnenKeineLautschrift)
 // table says, typed brackets read as text.
 TEST(Aussprache, DieStimmeSprichtWasDieTabelleSagt)
 {
-    const auto gesprochen = [](const QString& text) {
-        QString lautschrift;
-        EXPECT_TRUE(synthetisieren(text, Sprachart::Text, StandardTempo, &lautschrift)) << text.toStdString();
-        return lautschrift;
-    };
     QString satz;
     for (const Vorlesewort& w : Vorlesewörter(QStringLiteral("Die Blume blüht."), 0))
         if (w.sprechtext.startsWith(QLatin1String("blume")))
@@ -78,8 +111,95 @@ TEST(Aussprache, DieStimmeSprichtWasDieTabelleSagt)
     EXPECT_EQ(satz, *Aussprache(QStringLiteral("Blume")));
     EXPECT_TRUE(gesprochen(QStringLiteral("Die Blume blüht.")).contains(*Aussprache(QStringLiteral("Blume"))));
     EXPECT_EQ(gesprochen(Sprechform(QStringLiteral("ZEBRA**"))), *Aussprache(QStringLiteral("Zebra")));
-    // As phonemes "x" would be the ach sound; as text it is the letter's name.
-    EXPECT_TRUE(gesprochen(QStringLiteral("[[x]]")).contains(QLatin1String("Iks")));
+    // As phonemes "x" would be the ach sound; as text it is a letter alone,
+    // said as the pad says it.
+    EXPECT_TRUE(gehört(gesprochen(QStringLiteral("[[x]]")), *Einzelbuchstabenlaut(u'x')));
+}
+
+// Children write speech in quotes and brackets: a table word beside any
+// mark they can type is heard as its row, in a story read aloud word by
+// word as in a sentence, and the marks around it still make the pauses
+// they make around any other word.
+TEST(Aussprache, TabellenwortNebenJedemSatzzeichenWirdGehört)
+{
+    const QString marken = QStringLiteral("()[]{}\"„“”‚‘'’»«›‹-–—/\\…#&+*:;,.!?¡¿%$€§=<>|~^°_@`´");
+    const QString hund = QStringLiteral("h'Unt");
+    for (const char* w : {"Blume", "Iglu", "Rakete"}) {
+        const QString wort = QString::fromUtf8(w);
+        const QString phoneme = *Aussprache(wort);
+        for (const QChar m : marken) {
+            SCOPED_TRACE(QString(m).toStdString() + " " + w);
+            for (const QString& text : {m + wort, wort + m, m + wort + m}) {
+                const QStringList spuren = vorgelesen(text);
+                EXPECT_TRUE(spuren.size() == 1 && gehört(spuren[0], phoneme)) << text.toStdString() << " -> " << spuren.join(u'|').toStdString();
+            }
+            const QString satz = QStringLiteral("Sie rief: %1%2%1 Dann");
+            EXPECT_EQ(gesprochen(satz.arg(m, wort)).toStdString(),
+                      gesprochen(satz.arg(m, QStringLiteral("hund"))).replace(hund, phoneme).toStdString());
+        }
+    }
+    EXPECT_EQ(gesprochen(QStringLiteral("hotel/iglu")).toStdString(),
+              (*Aussprache(QStringLiteral("Hotel")) + " " + *Aussprache(QStringLiteral("Iglu"))).toStdString());
+}
+
+// A letter typed alone keeps the speech output's rewrite ("b" + "h "), and
+// what is heard is the pad's sound of its key, never the letter's name:
+// in a story, after a mark, in the word chain's answer. A letter joined to
+// letters or digits keeps its name.
+TEST(Aussprache, EinzelnerBuchstabeKlingtWieSeinePadtaste)
+{
+    QHash<QString, QString> padlaut;
+    for (const Padlaut& l : Padlaute())
+        padlaut.insert(l.taste, l.phoneme);
+    for (char c = 'a'; c <= 'z'; ++c) {
+        const QString buchstabe(QChar::fromLatin1(c));
+        const QString laut = padlaut.value(c == 'q' ? QStringLiteral("qu") : buchstabe);
+        SCOPED_TRACE(buchstabe.toStdString());
+        ASSERT_FALSE(laut.isEmpty());
+        Sprachaufnahme::leeren();
+        Sprachausgabe(Vorlesewörter(buchstabe.toUpper(), 0).at(0).sprechtext);
+        EXPECT_EQ(Sprachaufnahme::liste(), QStringList{buchstabe + QStringLiteral("h ")});
+        EXPECT_EQ(gesprochen(Sprachaufnahme::liste().value(0)), laut);
+        EXPECT_TRUE(gehört(vorgelesen(QStringLiteral("(%1.").arg(buchstabe)).value(0), laut));
+        const Augenbefund befund = WortkettePrüfen({buchstabe}, QStringLiteral("ab"), 0, 1);
+        EXPECT_TRUE(gesprochen(befund.Gesprochen).startsWith(laut + QLatin1Char(' '))) << gesprochen(befund.Gesprochen).toStdString();
+    }
+    EXPECT_TRUE(gesprochen(QStringLiteral("Klasse 1b")).endsWith(QLatin1String("b'e:")));
+    EXPECT_EQ(gesprochen(QStringLiteral("geht's")), Eigenlesung(QStringLiteral("geht's")));
+}
+
+// Forms and compounds of table words follow the row, the other part read
+// by the voice with a secondary stress; words that only begin like one
+// keep the voice's own reading (nullopt).
+TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
+{
+    const struct {
+        const char* wort;
+        std::optional<QString> phoneme;
+    } fälle[] = {
+        {"Blumen", "bl'u:m@n"},          {"Raketen", "Rak'e:t@n"},          {"Tapeten", "tap'e:t@n"},
+        {"Laternen", "lat'ERn@n"},       {"Ochsen", "_!'Oks@n"},            {"Monde", "m'o:nd@"},
+        {"Hotels", "hot'Els"},           {"Felsen", "f'Elz@n"},             {"Fuchses", "f'Uks@s"},
+        {"Flugzeuge", "fl'u:kts,OYg@"},  {"U-Boote", "_!'u:b,o:t@"},         {"Adlern", "_!'A:dl3n"},
+        {"Ostereier", "_!'o:st3_!,aI3"}, {"Amerika", "_!am'e:Rika"},         {"Amerikas", "_!am'e:Rikas"},
+        {"Hotelzimmer", "hot'Elts,Im3"}, {"Blumentopf", "bl'u:m@nt,Opf"},   {"Zeitungsente", "ts'aItUNs_!,Ent@"},
+        {"Raketenstart", "Rak'e:t@nSt,art"}, {"Wiesenblumen", "v'i:z@nbl,u:m@n"}, {"Halbmond", "h'alpm,o:nt"},
+        {"Mondrakete", "m'o:ntRak,e:t@"},
+        {"vorbei", std::nullopt},        {"vorn", std::nullopt},            {"Cappuccino", std::nullopt},
+        {"Cape", std::nullopt},          {"Malte", std::nullopt},           {"Kabeljau", std::nullopt},
+        {"Kameraden", std::nullopt},     {"Hotelier", std::nullopt},        {"Monat", std::nullopt},
+    };
+    for (const auto& f : fälle) {
+        const QString wort = QString::fromUtf8(f.wort);
+        EXPECT_EQ(gesprochen(wort).toStdString(), f.phoneme.value_or(Eigenlesung(wort)).toStdString()) << f.wort;
+    }
+    // In a story and in the word chain alike.
+    const QStringList geschichte = vorgelesen(QStringLiteral("Die Blumen, „Monde“"));
+    ASSERT_EQ(geschichte.size(), 3);
+    EXPECT_TRUE(gehört(geschichte[1], QStringLiteral("bl'u:m@n")) && gehört(geschichte[2], QStringLiteral("m'o:nd@")))
+        << geschichte.join(u'|').toStdString();
+    const QStringList zellen = Wortkettenzellen(QStringLiteral("Hotels"));
+    EXPECT_TRUE(gesprochen(WortkettePrüfen(zellen, QStringLiteral("Hotel"), 0, 1).Gesprochen).startsWith(QLatin1String("hot'Els ")));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Datenbau.h"
 
+#include "platform/Aussprache.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -34,10 +36,10 @@ const QHash<QString, QString>& padlaute()
 {
     static const QHash<QString, QString> laute = [] {
         QHash<QString, QString> l;
-        for (const QStringList& zeile : tabelle(QStringLiteral("pad-buchstabenlaute.csv"))) {
-            if (zeile.size() != 2)
-                throw Baufehler(QStringLiteral("Buchstabenlaute: Zeile '%1' hat nicht zwei Felder.").arg(zeile.join(u';')));
-            l.insert(zeile[0], zeile[1]);
+        for (const Padlaut& p : Padlaute()) {
+            if (p.taste.isEmpty() || p.phoneme.isEmpty() || l.contains(p.taste))
+                throw Baufehler(QStringLiteral("Buchstabenlaute: Zeile '%1 ; %2' passt nicht.").arg(p.taste, p.phoneme));
+            l.insert(p.taste, p.phoneme);
         }
         return l;
     }();

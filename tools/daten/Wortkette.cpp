@@ -1,7 +1,8 @@
 #include "Datenbau.h"
 
+#include "platform/Aussprache.h"
+
 #include <QFileInfo>
-#include <QHash>
 #include <QPainter>
 
 // The word chain's media: its background, the machine noises it shares with
@@ -81,18 +82,16 @@ const Schritt maschinentöne{"Wortmaschinen-Geräusche", 300, [](Datenbau& b) {
     b.wav("wav\\auge.wav", Ton::auge());
 }};
 
-// After the spoken tables: a letter sound that no other step wrote is made
-// from the pad's letter sounds ("qu" serves q).
+// After the spoken tables: a letter sound that no other step wrote is said
+// as a letter standing alone is, with the pad's sound of its key.
 const Schritt buchstabenklänge{"Buchstabenklänge der Wortmaschinen", 510, [](Datenbau& b) {
-    QHash<QString, QString> laute = Inhalt::padlaute();
-    laute.insert(QStringLiteral("q"), laute.value(QStringLiteral("qu")));
     for (const QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzäöü")) {
         const QString datei = QStringLiteral("wav\\%1.wav").arg(c);
-        const QString phoneme = laute.value(QString(c));
-        if (phoneme.isEmpty())
+        const auto phoneme = Einzelbuchstabenlaut(c);
+        if (!phoneme)
             throw Baufehler(QStringLiteral("Kein Laut für '%1'.").arg(c));
         if (!QFileInfo::exists(b.pfad(datei)))
-            b.wavPhoneme(datei, phoneme);
+            b.wavPhoneme(datei, *phoneme);
     }
 }};
 
