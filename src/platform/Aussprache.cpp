@@ -1,6 +1,7 @@
 #include "platform/Aussprache.h"
 
 #include "platform/Sprachsynthese.h"
+#include "platform/Tabellenzeilen.h"
 
 #include <QFile>
 #include <QHash>
@@ -25,24 +26,14 @@ constexpr qsizetype KürzestesHauptwort = 4;
 constexpr qsizetype KürzesterRestVorn = 3;
 constexpr qsizetype KürzesterRestHinten = 4;
 
-// The fields of each row of one of the tables; empty lines and lines
-// starting with "#" are skipped.
+// The rows of one of the tables.
 std::vector<QStringList> zeilenVon(const QString& name)
 {
     tabelleEinbinden();
-    std::vector<QStringList> zeilen;
     QFile f(QStringLiteral(":/aussprache/") + name);
     if (!f.open(QIODevice::ReadOnly))
-        return zeilen;
-    for (const QString& zeile : QString::fromUtf8(f.readAll()).split(u'\n')) {
-        if (zeile.trimmed().isEmpty() || zeile.startsWith(u'#'))
-            continue;
-        QStringList felder = zeile.split(u';');
-        for (QString& feld : felder)
-            feld = feld.trimmed();
-        zeilen.push_back(std::move(felder));
-    }
-    return zeilen;
+        return {};
+    return Tabellenzeilen(QString::fromUtf8(f.readAll()));
 }
 
 struct Tabelle {

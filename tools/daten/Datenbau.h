@@ -162,10 +162,6 @@ namespace Inhalt {
 // The names of the tables whose name starts with `anfang`, sorted.
 QStringList tabellen(const QString& anfang);
 std::vector<QStringList> tabelle(const QString& name);
-// The pad's letter sounds as phonemes by key name ("m", "sch"), from the
-// program's table (platform/Buchstabenlaute.csv); a row without a name or
-// a sound, or a name twice, throws.
-const QHash<QString, QString>& padlaute();
 } // namespace Inhalt
 
 // One build step. Declare one as a static object in any tools/daten/*.cpp:

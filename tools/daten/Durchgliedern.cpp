@@ -157,7 +157,7 @@ QString ersterLaut(const QString& laut)
         {"v", "w"}, {"h", "h"}, {"R", "r"}, {"j", "j"},
     };
     if (taste.contains(laut))
-        return Inhalt::padlaute().value(taste.value(laut));
+        return Einzelbuchstabenlaut(taste.value(laut)[0]).value_or(QString());
     static const QHash<QString, QString> halten = {{"s", "sss"}, {"b", "b'@"}, {"d", "d'@"}, {"g", "g'@"}};
     return halten.value(laut, betont(laut));
 }

@@ -2,6 +2,7 @@
 #include "Padzeichnungen.h"
 
 #include "frame/Satzdatei.h"
+#include "platform/Aussprache.h"
 #include "pad/Anlauttastatur.h"
 #include "pad/Tasten.h"
 
@@ -54,12 +55,13 @@ QImage tastenbild(const QString& bild)
     return Bild::emoji(bild, Bildgröße);
 }
 
-// The letter sound of each key as phonemes.
+// The letter sound of each key as phonemes, from the program's table.
 std::map<int, QString> buchstabenlaute()
 {
     std::map<int, QString> laute;
-    for (auto it = Inhalt::padlaute().cbegin(); it != Inhalt::padlaute().cend(); ++it)
-        laute[tasteAusName(it.key())] = it.value();
+    for (const Padlaut& l : Padlaute())
+        if (l.phoneme.isEmpty() || !laute.emplace(tasteAusName(l.taste), l.phoneme).second)
+            throw Baufehler(QStringLiteral("Buchstabenlaute: Zeile '%1 ; %2' passt nicht.").arg(l.taste, l.phoneme));
     if (laute.size() != size_t(Tastenzahl))
         throw Baufehler(QStringLiteral("Buchstabenlaute: nicht jede Taste hat einen Laut."));
     return laute;
