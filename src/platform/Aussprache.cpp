@@ -82,18 +82,26 @@ std::optional<QString> Aussprache(const QString& wort)
 
 const std::vector<Padlaut>& Padlaute() { return tabelle().padlaute; }
 
-std::optional<QString> Einzelbuchstabenlaut(QChar buchstabe)
+namespace {
+bool istVokalbuchstabe(QChar c) { return QStringLiteral("aeiouyäöü").contains(c); }
+} // namespace
+
+std::optional<QString> Tastenlaut(const QString& buchstaben)
 {
-    const QChar klein = buchstabe.toLower();
-    const auto it = tabelle().nachTaste.constFind(klein == u'q' ? QStringLiteral("qu") : QString(klein));
+    const QString klein = buchstaben.toLower();
+    // The short-vowel keys (ak, ek, ...) type their vowel; their names are
+    // no text of their own ("ok" is a word).
+    if (klein.size() == 2 && klein[1] == u'k' && istVokalbuchstabe(klein[0]))
+        return std::nullopt;
+    const auto it = tabelle().nachTaste.constFind(klein == u'q' ? QStringLiteral("qu") : klein);
     if (it == tabelle().nachTaste.constEnd())
         return std::nullopt;
     return *it;
 }
 
-namespace {
+std::optional<QString> Einzelbuchstabenlaut(QChar buchstabe) { return Tastenlaut(QString(buchstabe)); }
 
-bool istVokalbuchstabe(QChar c) { return QStringLiteral("aeiouyäöü").contains(c); }
+namespace {
 
 // The endings of a noun's forms and the sounds they add.
 struct Endung {
@@ -227,22 +235,21 @@ QString gesprochen(const QString& wort)
     return wort;
 }
 
-bool istAsciiBuchstabe(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-
-// A letter stands alone when no letter or digit is beside it, nor one
-// joined to it by an apostrophe: not in "geht's", "1b", "U-Boot".
-bool alleinstehend(const QString& text, qsizetype i)
+// Letters from `anfang` to `ende` stand alone when no letter or digit is
+// beside them, nor one joined to them by an apostrophe or a hyphen: not in
+// "geht's", "1b", "1-b", but in "-b".
+bool alleinstehend(const QString& text, qsizetype anfang, qsizetype ende)
 {
-    static const QString apostrophe = QStringLiteral("'’‘´`");
+    static const QString binder = QStringLiteral("'’‘´`-");
     const auto bindet = [&](qsizetype j, qsizetype schritt) {
         if (j < 0 || j >= text.size())
             return false;
-        if (text[j].isLetterOrNumber() || text[j] == u'-')
+        if (text[j].isLetterOrNumber())
             return true;
         const qsizetype k = j + schritt;
-        return apostrophe.contains(text[j]) && k >= 0 && k < text.size() && text[k].isLetterOrNumber();
+        return binder.contains(text[j]) && k >= 0 && k < text.size() && text[k].isLetterOrNumber();
     };
-    return !bindet(i - 1, -1) && !bindet(i + 1, 1);
+    return !bindet(anfang - 1, -1) && !bindet(ende, 1);
 }
 
 // The voice ignores phoneme input right after most marks ("(zebra",
@@ -264,11 +271,6 @@ void anhängen(QString& aus, const QString& wort)
 
 QString Sprechtext(const QString& text)
 {
-    // The letter, h and a blank: how the speech output hands over a letter
-    // typed alone, said as the pad says it.
-    if (text.size() == 3 && istAsciiBuchstabe(text[0]) && text[1] == u'h' && text[2] == u' ')
-        if (const auto laut = Einzelbuchstabenlaut(text[0]))
-            return inKlammern(*laut) + u' ';
     QString aus;
     aus.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
@@ -283,8 +285,9 @@ QString Sprechtext(const QString& text)
                && (text[ende].isLetter()
                    || (text[ende] == u'-' && ende + 1 < text.size() && text[ende + 1].isLetter())))
             ++ende;
-        const auto laut = ende == i + 1 && alleinstehend(text, i) ? Einzelbuchstabenlaut(text[i]) : std::nullopt;
-        anhängen(aus, laut ? inKlammern(*laut) : gesprochen(text.mid(i, ende - i)));
+        const QString wort = text.mid(i, ende - i);
+        const auto laut = alleinstehend(text, i, ende) ? Tastenlaut(wort) : std::nullopt;
+        anhängen(aus, laut ? inKlammern(*laut) : gesprochen(wort));
         i = ende;
     }
     return aus;

@@ -30,14 +30,18 @@ struct Padlaut {
 };
 const std::vector<Padlaut>& Padlaute();
 
-// The sound of a letter standing alone: the pad's sound of its key (q on
-// the qu key); nullopt for a letter without a key of its own.
+// The sound of what one pad key types ("b", "sch", "ch", in any case),
+// standing alone: the key's sound, q on the qu key; nullopt for letters no
+// key types.
+std::optional<QString> Tastenlaut(const QString& buchstaben);
+
+// The same for a single letter.
 std::optional<QString> Einzelbuchstabenlaut(QChar buchstabe);
 
 // `text` ready for the voice with phoneme input on. Each word of the table
 // (letters, or letters joined by hyphens) becomes "[[phonemes]]", and so
-// do its inflected forms and compounds (see the .cpp) and a letter
-// standing alone (its pad sound); punctuation around them stays, apart
+// do its inflected forms and compounds (see the .cpp) and what a pad key
+// types standing alone (its pad sound); punctuation around them stays, apart
 // from a blank the voice needs before "[[". Brackets in the text itself
 // are turned into parentheses, so typed text never opens phoneme input.
 QString Sprechtext(const QString& text);

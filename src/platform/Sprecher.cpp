@@ -20,8 +20,8 @@ Sprecher& Sprecher::instanz()
 
 Sprecher::Synthese Sprecher::espeak()
 {
-    return [](const QString& text, int tempo, const auto& stueck) {
-        return synthetisierenStueckweise(text, Sprachart::Text, tempo, stueck);
+    return [](const QString& text, Sprachart art, int tempo, const auto& stueck) {
+        return synthetisierenStueckweise(text, art, tempo, stueck);
     };
 }
 
@@ -31,13 +31,13 @@ void Sprecher::tempo(int wörterProMinute)
     m_tempo = wörterProMinute;
 }
 
-void Sprecher::sprechen(const QString& text)
+void Sprecher::sprechen(const QString& text, Sprachart art)
 {
     {
         std::lock_guard sperre(m_mutex);
         if (m_ende)
             return;
-        m_auftrag = text;
+        m_auftrag = Auftrag{text, art};
         ++m_erzeugung;
         m_mischpult.beenden(Mischpult::Stimme::Sprache);
     }
@@ -89,7 +89,7 @@ void Sprecher::arbeiten()
         m_auftragDa.wait(sperre, [this] { return m_ende || m_auftrag; });
         if (m_ende)
             return;
-        const QString text = *m_auftrag;
+        const Auftrag auftrag = *m_auftrag;
         m_auftrag.reset();
         const std::uint64_t meine = m_erzeugung;
         const int tempo = m_tempo;
@@ -99,7 +99,7 @@ void Sprecher::arbeiten()
 
         // Checked under the lock, so no piece of a cut-off text slips in
         // after sprechen() has emptied the voice.
-        m_synthese(text, tempo, [&](const std::int16_t* s, int n, int rate) {
+        m_synthese(auftrag.text, auftrag.art, tempo, [&](const std::int16_t* s, int n, int rate) {
             std::lock_guard stück(m_mutex);
             if (m_erzeugung != meine)
                 return false;

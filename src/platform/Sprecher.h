@@ -18,7 +18,7 @@ namespace kh {
 class Sprecher {
 public:
     using Synthese = std::function<std::optional<int>(
-        const QString& text, int tempo,
+        const QString& text, Sprachart art, int tempo,
         const std::function<bool(const std::int16_t*, int anzahl, int rate)>& stueck)>;
 
     // Longest time one text may take to synthesise before it counts as failed.
@@ -34,7 +34,7 @@ public:
     static Synthese espeak();
 
     void tempo(int wörterProMinute);
-    void sprechen(const QString& text);
+    void sprechen(const QString& text, Sprachart art = Sprachart::Text);
     bool sprichtNoch() const;
     // Stops speaking and ends the thread; later texts are ignored.
     void beenden();
@@ -47,7 +47,11 @@ private:
     Synthese m_synthese;
     mutable std::mutex m_mutex;
     std::condition_variable m_auftragDa;
-    std::optional<QString> m_auftrag;
+    struct Auftrag {
+        QString text;
+        Sprachart art;
+    };
+    std::optional<Auftrag> m_auftrag;
     std::uint64_t m_erzeugung = 0;
     int m_tempo = StandardTempo;
     bool m_synthetisiert = false;

@@ -1,4 +1,5 @@
 #include "frame/Sprachausgabe.h"
+#include "platform/Aussprache.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,27 @@ TEST(Sprachausgabe, TextRules)
             EXPECT_TRUE(Sprachaufnahme::liste().isEmpty());
             EXPECT_TRUE(Sprachaufnahme::einstellungen().empty());
         }
+    }
+}
+
+// The rewrite is carried to the voice: the letter's pad sound, never
+// "letter h" read as text; everything else goes as text.
+TEST(Sprachausgabe, RewrittenLetterReachesTheVoiceAsItsSound)
+{
+    const struct {
+        const char* text;
+        Stimmauftrag auftrag;
+    } fälle[] = {
+        {"b ", {*Einzelbuchstabenlaut(u'b'), Sprachart::Phoneme}},
+        {"Q\r", {*Einzelbuchstabenlaut(u'q'), Sprachart::Phoneme}},
+        {"ch ", {"ch ", Sprachart::Text}},
+        {"bh ", {"bh ", Sprachart::Text}},
+        {"ä ", {"ä ", Sprachart::Text}},
+    };
+    for (const auto& f : fälle) {
+        Sprachaufnahme::leeren();
+        Sprachausgabe(QString::fromUtf8(f.text));
+        EXPECT_EQ(Sprachaufnahme::stimme(), std::vector<Stimmauftrag>{f.auftrag}) << f.text;
     }
 }
 

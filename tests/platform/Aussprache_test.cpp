@@ -20,17 +20,28 @@ QString gesprochen(const QString& text)
     return lautschrift;
 }
 
+// What the voice speaks for one text through the speech output (its
+// rewrite of a letter alone included), one trace per utterance.
+QStringList ausgesprochen(const QString& text)
+{
+    QStringList spuren;
+    Sprachaufnahme::leeren();
+    Sprachausgabe(text);
+    for (const Stimmauftrag& a : Sprachaufnahme::stimme()) {
+        QString lautschrift;
+        EXPECT_TRUE(synthetisieren(a.text, a.art, StandardTempo, &lautschrift)) << a.text.toStdString();
+        spuren << lautschrift;
+    }
+    return spuren;
+}
+
 // A story read aloud as the robot reads it: each word through the speech
-// output (its rewrite of a letter alone included) to the voice.
+// output to the voice.
 QStringList vorgelesen(const QString& markiert)
 {
     QStringList spuren;
-    for (const Vorlesewort& w : Vorlesewörter(markiert, 0)) {
-        Sprachaufnahme::leeren();
-        Sprachausgabe(w.sprechtext);
-        for (const QString& t : Sprachaufnahme::liste())
-            spuren << gesprochen(t);
-    }
+    for (const Vorlesewort& w : Vorlesewörter(markiert, 0))
+        spuren << ausgesprochen(w.sprechtext);
     return spuren;
 }
 
@@ -156,16 +167,44 @@ TEST(Aussprache, EinzelnerBuchstabeKlingtWieSeinePadtaste)
         const QString laut = padlaut.value(c == 'q' ? QStringLiteral("qu") : buchstabe);
         SCOPED_TRACE(buchstabe.toStdString());
         ASSERT_FALSE(laut.isEmpty());
-        Sprachaufnahme::leeren();
-        Sprachausgabe(Vorlesewörter(buchstabe.toUpper(), 0).at(0).sprechtext);
+        EXPECT_EQ(ausgesprochen(Vorlesewörter(buchstabe.toUpper(), 0).at(0).sprechtext), QStringList{laut});
         EXPECT_EQ(Sprachaufnahme::liste(), QStringList{buchstabe + QStringLiteral("h ")});
-        EXPECT_EQ(gesprochen(Sprachaufnahme::liste().value(0)), laut);
         EXPECT_TRUE(gehört(vorgelesen(QStringLiteral("(%1.").arg(buchstabe)).value(0), laut));
         const Augenbefund befund = WortkettePrüfen({buchstabe}, QStringLiteral("ab"), 0, 1);
         EXPECT_TRUE(gesprochen(befund.Gesprochen).startsWith(laut + QLatin1Char(' '))) << gesprochen(befund.Gesprochen).toStdString();
     }
     EXPECT_TRUE(gesprochen(QStringLiteral("Klasse 1b")).endsWith(QLatin1String("b'e:")));
     EXPECT_EQ(gesprochen(QStringLiteral("geht's")), Eigenlesung(QStringLiteral("geht's")));
+}
+
+// What one pad key types, typed alone, is heard as that key: the keys of
+// two and three letters, the ch key apart from the c that the speech
+// output rewrites to "ch ", and a letter after a dash with no letter
+// before it.
+TEST(Aussprache, TastenAlleinKlingenWieDieTaste)
+{
+    const auto laut = [](const char* taste) { return *Tastenlaut(QString::fromUtf8(taste)); };
+    const struct {
+        const char* text;
+        QString phoneme;
+    } fälle[] = {
+        {"ch", laut("ch")},   {"Ch", laut("ch")},    {"sch", laut("sch")}, {"SCH", laut("sch")},
+        {"sp", laut("sp")},   {"st", laut("st")},    {"pf", laut("pf")},   {"qu", laut("qu")},
+        {"au", laut("au")},   {"ei", laut("ei")},    {"eu", laut("eu")},   {"c", laut("c")},
+        {"(sch.", laut("sch")}, {"„pf“", laut("pf")}, {"-b", laut("b")},   {"– m", laut("m")},
+        {"b-", laut("b")},
+    };
+    for (const auto& f : fälle) {
+        const QStringList spuren = vorgelesen(QString::fromUtf8(f.text));
+        EXPECT_TRUE(!spuren.isEmpty() && gehört(spuren.back(), f.phoneme))
+            << f.text << " -> " << spuren.join(u'|').toStdString();
+    }
+    EXPECT_TRUE(gehört(gesprochen(QStringLiteral("Ich sage -m")), laut("m")));
+    EXPECT_TRUE(gehört(gesprochen(QStringLiteral("Ich sage sch.")), laut("sch")));
+    // Joined to a letter or digit they keep the voice's reading; a short
+    // vowel key's name is no text of its own.
+    for (const char* text : {"Klasse 1-b", "Tasch", "ok"})
+        EXPECT_EQ(gesprochen(QString::fromUtf8(text)), Eigenlesung(QString::fromUtf8(text))) << text;
 }
 
 // Forms and compounds of table words follow the row, the other part read

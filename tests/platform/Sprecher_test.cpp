@@ -42,8 +42,8 @@ TEST(Sprecher, SpeaksGermanIntoTheSpeechVoice)
 {
     Mischpult m(false);
     std::atomic<bool> fertig = false;
-    Sprecher s(m, [&](const QString& text, int tempo, const Stueck& st) {
-        const auto r = Sprecher::espeak()(text, tempo, st);
+    Sprecher s(m, [&](const QString& text, Sprachart art, int tempo, const Stueck& st) {
+        const auto r = Sprecher::espeak()(text, art, tempo, st);
         fertig = true;
         return r;
     });
@@ -66,7 +66,7 @@ TEST(Sprecher, ANewTextCutsOffTheOld)
     std::promise<void> erstesStück, weiter;
     auto weiterZukunft = weiter.get_future();
     std::atomic<bool> altesAbgelehnt = false, neuesFertig = false;
-    Sprecher s(m, [&](const QString& text, int, const Stueck& st) -> std::optional<int> {
+    Sprecher s(m, [&](const QString& text, Sprachart, int, const Stueck& st) -> std::optional<int> {
         if (text == QLatin1String("alt")) {
             stueck(st, 1000);
             erstesStück.set_value();
@@ -92,7 +92,7 @@ TEST(Sprecher, AnEngineFailureReadsAsSilence)
 {
     Mischpult m(false);
     std::atomic<int> aufrufe = 0;
-    Sprecher s(m, [&](const QString&, int, const Stueck&) -> std::optional<int> {
+    Sprecher s(m, [&](const QString&, Sprachart, int, const Stueck&) -> std::optional<int> {
         ++aufrufe;
         return std::nullopt;
     });
@@ -106,7 +106,7 @@ TEST(Sprecher, AHungEngineDoesNotKeepCallersWaiting)
     std::promise<void> drin, los;
     auto losZukunft = los.get_future();
     std::atomic<int> aufrufe = 0;
-    Sprecher s(m, [&](const QString&, int, const Stueck&) -> std::optional<int> {
+    Sprecher s(m, [&](const QString&, Sprachart, int, const Stueck&) -> std::optional<int> {
         if (++aufrufe == 1) {
             drin.set_value();
             losZukunft.wait();
@@ -129,7 +129,7 @@ TEST(Sprecher, TheRateReachesTheEngine)
 {
     Mischpult m(false);
     std::atomic<int> tempo = 0;
-    Sprecher s(m, [&](const QString&, int t, const Stueck&) -> std::optional<int> {
+    Sprecher s(m, [&](const QString&, Sprachart, int t, const Stueck&) -> std::optional<int> {
         tempo = t;
         return Mischpult::Rate;
     });
@@ -142,7 +142,7 @@ TEST(Sprecher, AfterTheEndNothingIsSpoken)
 {
     Mischpult m(false);
     std::atomic<int> aufrufe = 0;
-    Sprecher s(m, [&](const QString&, int, const Stueck&) -> std::optional<int> {
+    Sprecher s(m, [&](const QString&, Sprachart, int, const Stueck&) -> std::optional<int> {
         ++aufrufe;
         return Mischpult::Rate;
     });
