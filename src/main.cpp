@@ -1,3 +1,4 @@
+#include "frame/Codebefehl.h"
 #include "frame/Startzeit.h"
 #include "frame/HauptBilder.h"
 #include "frame/frmStart.h"
@@ -8,8 +9,12 @@
 
 #include <QApplication>
 
+#include <cstring>
+
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--zugangscode") == 0)
+        return kh::ZugangscodeBefehl(stdin, stdout);
     kh::SchriftenVorladen();
     // What one user creates in the shared data folder must stay writable for
     // the others of the group. (The settings store narrows this for its file.)

@@ -10,7 +10,7 @@ namespace kh::Dateirechte {
 
 namespace {
 
-constexpr mode_t Ordnermodus = 0775;
+constexpr mode_t Ordnermodus = 0770;
 
 // The mode `ziel` asks for, with the folder's special bits kept; nothing to
 // do when it is already there or the entry is not ours.
@@ -23,7 +23,7 @@ void angleichen(const struct stat& st, mode_t ziel, auto&& setzen)
 
 } // namespace
 
-void gemeinsamEinrichten() { ::umask(S_IWOTH); }
+void gemeinsamEinrichten() { ::umask(S_IRWXO); }
 
 void freigeben(const QFileDevice& datei)
 {

@@ -17,10 +17,14 @@
 
 using namespace kh;
 
+namespace {
+constexpr QFileDevice::Permissions FürAndere = QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+}
+
 // An account made under the program's file-creation mask: every folder and
-// file in it is writable for the group sharing the data folder and for no
-// one else.
-TEST(Dateirechte, NeuesKontoIstFürDieGruppeBeschreibbarAberNichtFürAlle)
+// file in it is writable for the group sharing the data folder, and no one
+// else may read, change or enter it.
+TEST(Dateirechte, NeuesKontoIstFürDieGruppeBeschreibbarUndFürAndereVerschlossen)
 {
     const mode_t vorher = ::umask(0);
     ::umask(vorher);
@@ -38,7 +42,7 @@ TEST(Dateirechte, NeuesKontoIstFürDieGruppeBeschreibbarAberNichtFürAlle)
         const QString pfad = it.next();
         const auto rechte = QFile::permissions(pfad);
         EXPECT_TRUE(rechte & QFile::WriteGroup) << pfad.toStdString();
-        EXPECT_FALSE(rechte & QFile::WriteOther) << pfad.toStdString();
+        EXPECT_FALSE(rechte & FürAndere) << pfad.toStdString();
         ++geprüft;
     }
     EXPECT_GT(geprüft, 10);
@@ -116,16 +120,17 @@ QStringList einträge(const TestDatenordner& o)
 
 } // namespace
 
-// Every writer of the program, under the program's own file-creation mask
-// and under one that keeps everything private: what it leaves in the data
-// folder is readable and writable for the group and writable for no one
-// else, whether it was created, replaced or linked into place.
-TEST(Dateirechte, JederSchreiberLässtGruppenrechteUndNieSchreibrechtFürAlle)
+// Every writer of the program, under the program's own file-creation mask,
+// one that keeps everything private and one that opens everything: what it
+// leaves in the data folder is readable and writable for the group and
+// closed to everyone else, whether it was created, replaced or linked into
+// place.
+TEST(Dateirechte, JederSchreiberLässtGruppenrechteUndNichtsFürAndere)
 {
     const mode_t vorher = ::umask(0);
     Dateirechte::gemeinsamEinrichten();
     const mode_t programm = ::umask(vorher);
-    for (const mode_t maske : {programm, mode_t(077)}) {
+    for (const mode_t maske : {programm, mode_t(077), mode_t(0)}) {
         SCOPED_TRACE(maske);
         TestDatenordner o;
         o.schreibe(QStringLiteral("Klassen/Leer.rtf"), "{\\rtf1 }");
@@ -146,7 +151,7 @@ TEST(Dateirechte, JederSchreiberLässtGruppenrechteUndNieSchreibrechtFürAlle)
             const auto rechte = QFile::permissions(pfad);
             EXPECT_TRUE(rechte & QFile::ReadGroup) << pfad.toStdString();
             EXPECT_TRUE(rechte & QFile::WriteGroup) << pfad.toStdString();
-            EXPECT_FALSE(rechte & QFile::WriteOther) << pfad.toStdString();
+            EXPECT_FALSE(rechte & FürAndere) << pfad.toStdString();
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "frame/Codebefehl.h"
 #include "frame/Zugangscode.h"
 #include "frame/mdlRegistry.h"
 #include "platform/Einstellungsspeicher.h"
@@ -86,4 +87,36 @@ TEST_F(ZugangscodeTest, NeuerCodeNurAlsGesalzenerHash)
     // A fresh salt each time: the same code never gives the same record.
     EXPECT_NE(Zugangscode::verschlüsseln(QStringLiteral("4711")), Zugangscode::verschlüsseln(QStringLiteral("4711")));
     EXPECT_FALSE(Zugangscode::speichern(QString()));
+}
+
+// `kladdenhafen --zugangscode`: the code typed twice is stored as the
+// teacher window stores it; a mistyped or empty one changes nothing.
+TEST_F(ZugangscodeTest, BefehlSetztDenCodeNurBeiGleicherEingabe)
+{
+    const struct {
+        const char* eingabe;
+        int ausgang;
+        const char* gilt;
+    } fälle[] = {
+        {"4711\n4712\n", 1, "7364"},
+        {"\n\n", 1, "7364"},
+        {"", 1, "7364"},
+        {"47110\n47110\n", 1, "7364"},
+        {"4711\n4711\n", 0, "4711"},
+        {"0815\n0815", 0, "0815"},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.eingabe);
+        std::string eingabe = f.eingabe;
+        std::FILE* ein = fmemopen(eingabe.data(), eingabe.size() + 1, "r");
+        char* text = nullptr;
+        size_t länge = 0;
+        std::FILE* aus = open_memstream(&text, &länge);
+        EXPECT_EQ(ZugangscodeBefehl(ein, aus), f.ausgang);
+        std::fclose(ein);
+        std::fclose(aus);
+        EXPECT_GT(länge, 0u);
+        std::free(text);
+        EXPECT_TRUE(Zugangscode::prüfen(QString::fromLatin1(f.gilt), Zugangscode::inKraft()));
+    }
 }
