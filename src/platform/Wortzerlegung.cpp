@@ -162,33 +162,56 @@ QString mitEndung(const QString& stamm, const QString& phoneme, const Endung& e)
     return (e.schrift.front() == u'e' ? stimmhaft(stamm, phoneme) : phoneme) + e.laut;
 }
 
-// The first part of a compound: a table noun, bare where the dictionary
-// lets it begin one (Hotel-), or with its link (Blumen-, Clowns-).
-std::optional<QString> vorderteil(const QString& teil)
+// A part of a compound that is a table noun: its phonemes, and whether
+// the dictionary's flags let it stand in its place.
+struct Teil {
+    QString phoneme;
+    bool passt;
+};
+
+// The first part: a table noun, bare or with its link (Blumen-, Clowns-).
+std::optional<Teil> vorderteil(const QString& teil)
 {
-    if (const auto p = Aussprache(teil); p && istHauptwort(teil) && kannAnfangen(teil))
-        return p;
+    if (const auto p = Aussprache(teil); p && istHauptwort(teil))
+        return Teil{*p, kannAnfangen(teil)};
     for (const Endung& e : Endungen) {
         if (!e.fuge || !teil.endsWith(e.schrift))
             continue;
         const QString stamm = teil.chopped(e.schrift.size());
-        const auto p = Aussprache(stamm);
-        if (p && (kannAnfangen(teil) ? istHauptwort(stamm) : istFormVon(teil, stamm, e.schrift)))
-            return mitEndung(stamm, *p, e);
+        if (const auto p = Aussprache(stamm); p && istHauptwort(stamm))
+            return Teil{mitEndung(stamm, *p, e), kannAnfangen(teil) || istFormVon(teil, stamm, e.schrift)};
     }
     return std::nullopt;
 }
 
-// The last part of a compound: a table noun or its form that the
-// dictionary lets end one.
-std::optional<QString> hinterteil(const QString& teil)
+// The last part: a table noun or its form.
+std::optional<Teil> hinterteil(const QString& teil)
 {
     auto p = Aussprache(teil);
     if (p && !istHauptwort(teil))
         p.reset();
     if (!p)
         p = Formlesung(teil);
-    return p && kannEnden(teil) ? p : std::nullopt;
+    if (!p)
+        return std::nullopt;
+    return Teil{*p, kannEnden(teil)};
+}
+
+// The cut after `n` letters as the dictionary has it. Where it knows the
+// whole word as a form of an entry of its own, that entry must be the
+// first part and the rest or a noun the rest is a form of (Kanufahrers of
+// Kanufahrer; not Zweifels of Zweifel); elsewhere the parts' flags decide.
+bool schnittPasst(const QString& wort, qsizetype n, bool teilePassen)
+{
+    const QStringList stämme = hauptwortstämme(wort);
+    if (stämme.isEmpty())
+        return teilePassen;
+    const QStringList hinten = hauptwortstämme(wort.mid(n));
+    for (const QString& s : stämme)
+        if (s.size() > n && s.left(n).toLower() == wort.left(n)
+            && (s.mid(n).toLower() == wort.mid(n) || hinten.contains(großgeschrieben(s.mid(n)))))
+            return true;
+    return false;
 }
 
 // The part of a compound that is not a table word: as the table says, or
@@ -234,20 +257,20 @@ std::optional<QString> Zusammensetzungslesung(const QString& wort)
     for (qsizetype n = w.size() - 2; n >= 2; --n) {
         const QString rest = w.mid(n);
         const auto vorn = vorderteil(w.left(n));
-        if (!vorn || !zerlegbar(rest) || !istHauptwort(rest) || !kannEnden(rest))
+        if (!vorn || !zerlegbar(rest) || !istHauptwort(rest) || !schnittPasst(w, n, vorn->passt && kannEnden(rest)))
             continue;
         if (const auto hinten = restlesung(rest))
-            return *vorn + nebenbetont(*hinten);
+            return vorn->phoneme + nebenbetont(*hinten);
     }
     // The table noun last: the other part begins compounds or is a noun
     // the dictionary has not joined to it (Wiesen-).
     for (qsizetype n = 2; n <= w.size() - 2; ++n) {
         const QString rest = w.left(n);
         const auto hinten = hinterteil(w.mid(n));
-        if (!hinten || !zerlegbar(rest) || !(kannAnfangen(rest) || istHauptwort(rest)))
+        if (!hinten || !zerlegbar(rest) || !(kannAnfangen(rest) || istHauptwort(rest)) || !schnittPasst(w, n, hinten->passt))
             continue;
         if (const auto vorn = restlesung(rest))
-            return *vorn + nebenbetont(*hinten);
+            return *vorn + nebenbetont(hinten->phoneme);
     }
     return std::nullopt;
 }

@@ -198,7 +198,7 @@ TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
         {"Laternenumzug", "lat'ERn@n_!,Umts,u:k"}, {"Raketenwissenschaft", "Rak'e:t@nv,Is@nS,aft"},
         {"Hotelzimmer", "hot'Elts,Im3"}, {"Blumentopf", "bl'u:m@nt,Opf"},   {"Zeitungsente", "ts'aItUNs_!,Ent@"},
         {"Raketenstart", "Rak'e:t@nSt,art"}, {"Wiesenblumen", "v'i:z@nbl,u:m@n"}, {"Halbmond", "h'alpm,o:nt"},
-        {"Mondrakete", "m'o:ntRak,e:t@"},
+        {"Mondrakete", "m'o:ntRak,e:t@"}, {"Kanufahrer", "k'A:nu:f,A:R3"},
         // Only containing a table word; verb and adjective forms.
         {"vorbei", std::nullopt},        {"vorn", std::nullopt},            {"Cappuccino", std::nullopt},
         {"Cape", std::nullopt},          {"Malte", std::nullopt},           {"Kabeljau", std::nullopt},
@@ -208,7 +208,7 @@ TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
         {"Löffels", std::nullopt},       {"Würfels", std::nullopt},         {"Stiefels", std::nullopt},
         {"Hoteliers", std::nullopt},     {"Hansestadt", std::nullopt},      {"Kameradschaft", std::nullopt},
         {"Bartholomäus", std::nullopt},  {"unsereiner", std::nullopt},      {"Försterinnen", std::nullopt},
-        {"Fotografinnen", std::nullopt}, {"Blumeeeen", std::nullopt},
+        {"Fotografinnen", std::nullopt}, {"Blumeeeen", std::nullopt},     {"Zweifels", std::nullopt},
     };
     for (const auto& f : fälle) {
         const QString wort = QString::fromUtf8(f.wort);
