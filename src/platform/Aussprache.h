@@ -40,8 +40,8 @@ std::optional<QString> Einzelbuchstabenlaut(QChar buchstabe);
 
 // `text` ready for the voice with phoneme input on. Each word of the table
 // (letters, or letters joined by hyphens) becomes "[[phonemes]]", and so
-// do its inflected forms and compounds (see the .cpp) and what a pad key
-// types standing alone (its pad sound); punctuation around them stays, apart
+// do its inflected forms and compounds (Wortzerlegung.h) and what a pad
+// key types standing alone (its pad sound); punctuation around them stays, apart
 // from a blank the voice needs before "[[". Brackets in the text itself
 // are turned into parentheses, so typed text never opens phoneme input.
 QString Sprechtext(const QString& text);

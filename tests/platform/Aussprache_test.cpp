@@ -1,11 +1,16 @@
 #include "frame/Sprachausgabe.h"
 #include "platform/Aussprache.h"
 #include "platform/Sprachsynthese.h"
+#include "platform/Wortzerlegung.h"
 #include "texts/TextVorlesen.h"
 #include "words/Wortkettenzug.h"
 
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <thread>
 
 namespace kh {
 namespace {
@@ -207,26 +212,42 @@ TEST(Aussprache, TastenAlleinKlingenWieDieTaste)
         EXPECT_EQ(gesprochen(QString::fromUtf8(text)), Eigenlesung(QString::fromUtf8(text))) << text;
 }
 
-// Forms and compounds of table words follow the row, the other part read
-// by the voice with a secondary stress; words that only begin like one
-// keep the voice's own reading (nullopt).
+// Forms and compounds of table nouns follow the row where the German
+// dictionary has the form or the cut: the link stays on the first part,
+// the other part (from two letters) is read by the voice with a secondary
+// stress. Words that only contain a table word, and verb and adjective
+// forms, keep the voice's own reading (nullopt).
 TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
 {
     const struct {
         const char* wort;
         std::optional<QString> phoneme;
     } fälle[] = {
+        // Forms.
         {"Blumen", "bl'u:m@n"},          {"Raketen", "Rak'e:t@n"},          {"Tapeten", "tap'e:t@n"},
         {"Laternen", "lat'ERn@n"},       {"Ochsen", "_!'Oks@n"},            {"Monde", "m'o:nd@"},
         {"Hotels", "hot'Els"},           {"Felsen", "f'Elz@n"},             {"Fuchses", "f'Uks@s"},
         {"Flugzeuge", "fl'u:kts,OYg@"},  {"U-Boote", "_!'u:b,o:t@"},         {"Adlern", "_!'A:dl3n"},
         {"Ostereier", "_!'o:st3_!,aI3"}, {"Amerika", "_!am'e:Rika"},         {"Amerikas", "_!am'e:Rikas"},
+        // Compounds, with short and long parts.
+        {"Blumenfee", "bl'u:m@nf,e:"},   {"Ameisenbär", "_!'A:maIz@nb,E:r"}, {"Raketenbau", "Rak'e:t@nb,aU"},
+        {"Laternenzug", "lat'ERn@nts,u:k"}, {"Tapetentür", "tap'e:t@nt,y:r"}, {"Adlernasen", "_!'A:dl3n,A:z@n"},
+        {"Kabelnetze", "k'A:b@ln,Ets@"}, {"Clownsfigur", "kl'aUnsfi:g,u:r"}, {"Halsentzündung", "h'als_|Entts,yndUN"},
+        {"Hotelbar", "hot'Elb,A:r"},     {"Fuchsbau", "f'Uksb,aU"},         {"Seeadler", "z'e:_!,A:dl3"},
+        {"Laternenumzug", "lat'ERn@n_!,Umts,u:k"}, {"Raketenwissenschaft", "Rak'e:t@nv,Is@nS,aft"},
         {"Hotelzimmer", "hot'Elts,Im3"}, {"Blumentopf", "bl'u:m@nt,Opf"},   {"Zeitungsente", "ts'aItUNs_!,Ent@"},
         {"Raketenstart", "Rak'e:t@nSt,art"}, {"Wiesenblumen", "v'i:z@nbl,u:m@n"}, {"Halbmond", "h'alpm,o:nt"},
-        {"Mondrakete", "m'o:ntRak,e:t@"},
+        {"Mondrakete", "m'o:ntRak,e:t@"}, {"Kanufahrer", "k'A:nu:f,A:R3"},
+        // Only containing a table word; verb and adjective forms.
         {"vorbei", std::nullopt},        {"vorn", std::nullopt},            {"Cappuccino", std::nullopt},
         {"Cape", std::nullopt},          {"Malte", std::nullopt},           {"Kabeljau", std::nullopt},
         {"Kameraden", std::nullopt},     {"Hotelier", std::nullopt},        {"Monat", std::nullopt},
+        {"fotografiert", std::nullopt},  {"überfallen", std::nullopt},      {"amerikanisch", std::nullopt},
+        {"Amerikanerin", std::nullopt},  {"gebettelt", std::nullopt},       {"Teufels", std::nullopt},
+        {"Löffels", std::nullopt},       {"Würfels", std::nullopt},         {"Stiefels", std::nullopt},
+        {"Hoteliers", std::nullopt},     {"Hansestadt", std::nullopt},      {"Kameradschaft", std::nullopt},
+        {"Bartholomäus", std::nullopt},  {"unsereiner", std::nullopt},      {"Försterinnen", std::nullopt},
+        {"Fotografinnen", std::nullopt}, {"Blumeeeen", std::nullopt},     {"Zweifels", std::nullopt},
     };
     for (const auto& f : fälle) {
         const QString wort = QString::fromUtf8(f.wort);
@@ -239,6 +260,28 @@ TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
         << geschichte.join(u'|').toStdString();
     const QStringList zellen = Wortkettenzellen(QStringLiteral("Hotels"));
     EXPECT_TRUE(gesprochen(WortkettePrüfen(zellen, QStringLiteral("Hotel"), 0, 1).Gesprochen).startsWith(QLatin1String("hot'Els ")));
+}
+
+// Without the German dictionary no form is guessed and nothing is cut;
+// the rows themselves still hold. Found again, it is read once, also when
+// the first words come from several threads at once.
+TEST(Aussprache, OhneWörterbuchBleibtDieEigenlesung)
+{
+    const QTemporaryDir leer;
+    WörterbuchordnerSetzen(leer.path());
+    for (const char* wort : {"Blumen", "Blumenfee", "Halbmond", "Hotels"})
+        EXPECT_EQ(Sprechtext(QString::fromUtf8(wort)).toStdString(), wort);
+    EXPECT_EQ(Sprechtext(QStringLiteral("Blume")), inKlammern("Blume"));
+
+    WörterbuchordnerSetzen({});
+    std::array<QString, 4> gelesen;
+    std::vector<std::thread> fäden;
+    for (QString& g : gelesen)
+        fäden.emplace_back([&g] { g = Sprechtext(QStringLiteral("Blumenfee")); });
+    for (std::thread& f : fäden)
+        f.join();
+    for (const QString& g : gelesen)
+        EXPECT_EQ(g, QStringLiteral("[[bl'u:m@nf,e:]]"));
 }
 
 } // namespace
