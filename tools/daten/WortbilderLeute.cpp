@@ -639,8 +639,8 @@ void sultan(QPainter& p)
 
 const Wortzeichnungen leute{
     {"Matrose", matrose}, {"Nabel", nabel}, {"Popo", popo},     {"Wunde", wunde}, {"Perle", perle},
-    {"Rute", rute},       {"Kordel", kordel}, {"Foto", foto},
-    {"Kino", kino},       {"Hotel", hotel}, {"Laden", laden},   {"Dame", dame},    {"Sultan", sultan},
+    {"Rute", rute},       {"Kordel", kordel}, {"Foto", foto},   {"Sultan", sultan},
+    {"Kino", kino},       {"Hotel", hotel}, {"Laden", laden},   {"Dame", dame},
 };
 
 } // namespace kh::daten
