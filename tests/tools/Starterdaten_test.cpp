@@ -193,6 +193,22 @@ TEST_F(Starterdaten, KeinBildEnthältDasBildEinesAnderenWortes)
             << qPrintable(wort) << " zeigt das Bild von " << qPrintable(anderes);
 }
 
+// No picture is drawn from an emoji a teacher would hesitate to show six-
+// year-olds: the horned demons, and the person with a turban, which shows a
+// people rather than a sultan or any other word.
+TEST_F(Starterdaten, KeinBildAusEinemEmojiDasKinderNichtSehenSollen)
+{
+    ASSERT_EQ(lauf2.code, 0) << qPrintable(lauf2.fehler);
+    for (const QString& zeile : lauf2.ausgabe.split(QLatin1Char('\n'))) {
+        const QStringList felder = zeile.split(QLatin1Char('\t')); // file, emoji, parts
+        if (felder.size() != 3)
+            continue;
+        for (const char* emoji : {"👹", "👺", "👳"})
+            EXPECT_FALSE(felder[1].contains(QString::fromUtf8(emoji)) || felder[2].contains(QString::fromUtf8(emoji)))
+                << qPrintable(felder[0]) << " zeigt " << emoji;
+    }
+}
+
 TEST_F(Starterdaten, KlängeSindGesprocheneWavs)
 {
     ASSERT_EQ(lauf1.code, 0);

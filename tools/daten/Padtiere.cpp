@@ -377,6 +377,78 @@ void koala(QPainter& p)
     p.drawEllipse(QPointF(74, 64), 3, 4); // shine on the nose
 }
 
+void ungeheuer(QPainter& p)
+{
+    // The big friendly monster of a picture book: a round ball of purple
+    // fur with two stubby round horns, big eyes, pink cheeks and a wide
+    // smile with a tongue and no teeth, one paw waving, on two round feet.
+    const QColor fell(0x95, 0x75, 0xcd), bauch(0xd8, 0xcc, 0xf0), horn(0xff, 0xe0, 0x82),
+        linie(0x45, 0x32, 0x70);
+    p.setPen(umriss(5, linie));
+
+    p.setBrush(fell);
+    for (int x : {44, 104}) {
+        p.drawEllipse(QRectF(x, 158, 46, 30)); // feet
+        for (int i = 0; i < 3; ++i)
+            p.drawEllipse(QPointF(x + 11 + i * 12, 182), 7, 6); // round toes
+    }
+    for (const auto& [x, y, winkel, länge] : {std::tuple{48.0, 100.0, -118.0, 58.0}, {146.0, 122.0, 35.0, 40.0}}) {
+        p.save(); // fat furry arms, the left one waving
+        p.translate(x, y);
+        p.rotate(winkel);
+        p.drawRoundedRect(QRectF(-6, -14, länge + 6, 28), 14, 14);
+        for (int i = -1; i <= 1; ++i)
+            p.drawEllipse(QPointF(länge, i * 10), 7, 6); // round fingers
+        p.restore();
+    }
+
+    p.setBrush(horn);
+    for (int seite : {-1, 1}) {
+        QPainterPath h; // short, curved outwards, round at the tip
+        h.moveTo(96 + seite * 20, 52);
+        h.cubicTo(96 + seite * 22, 30, 96 + seite * 34, 14, 96 + seite * 46, 12);
+        h.cubicTo(96 + seite * 58, 10, 96 + seite * 58, 26, 96 + seite * 52, 30);
+        h.cubicTo(96 + seite * 46, 36, 96 + seite * 46, 46, 96 + seite * 48, 58);
+        h.closeSubpath();
+        p.drawPath(h);
+    }
+
+    p.setBrush(fell);
+    p.drawPath(flauschig(QPointF(96, 102), 62, 10, 22));
+    p.setPen(Qt::NoPen);
+    p.setBrush(bauch);
+    p.drawEllipse(QRectF(66, 120, 60, 46)); // light belly
+
+    p.setPen(umriss(4, linie));
+    p.setBrush(Qt::white);
+    for (int x : {72, 120})
+        p.drawEllipse(QPointF(x, 76), 19, 21); // big round eyes
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2a, 0x1e, 0x3c));
+    for (int x : {76, 116})
+        p.drawEllipse(QPointF(x, 80), 9, 10);
+    p.setBrush(Qt::white);
+    for (int x : {79, 119})
+        p.drawEllipse(QPointF(x, 76), 3.5, 3.5);
+    p.setBrush(QColor(0xf4, 0x8f, 0xb1));
+    p.drawEllipse(QPointF(52, 108), 10, 7); // cheeks
+    p.drawEllipse(QPointF(140, 108), 10, 7);
+
+    QPainterPath mund; // a wide open smile, dark inside, no teeth
+    mund.moveTo(68, 104);
+    mund.cubicTo(80, 112, 112, 112, 124, 104);
+    mund.cubicTo(120, 136, 72, 136, 68, 104);
+    p.setPen(umriss(4, linie));
+    p.setBrush(QColor(0x6a, 0x1b, 0x4a));
+    p.drawPath(mund);
+    p.save();
+    p.setClipPath(mund);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf0, 0x62, 0x92));
+    p.drawEllipse(QRectF(80, 116, 32, 22)); // tongue
+    p.restore();
+}
+
 // The donkey is both a key picture and a word picture.
 const Wortzeichnungen tiere{{"Esel", esel}};
 
@@ -389,6 +461,7 @@ const std::map<QString, Maler>& Padtiere()
         {QStringLiteral("Quietscheente"), quietscheente}, {QStringLiteral("Orca"), orca},
         {QStringLiteral("Chamäleon"), chamäleon},
         {QStringLiteral("Esel"), esel},       {QStringLiteral("Koala"), koala},
+        {QStringLiteral("Ungeheuer"), ungeheuer},
     };
     return maler;
 }

@@ -503,11 +503,143 @@ void dame(QPainter& p)
     emojiMalen(p, QStringLiteral("👜"), QRectF(170, 160, 70, 70));
 }
 
+// The outline of an onion arch `breite` wide, standing on the ground at
+// `boden`, its sides straight up to `schulter`, its tip at `spitze`.
+QPainterPath zwiebelbogen(qreal breite, qreal boden, qreal schulter, qreal spitze)
+{
+    const qreal mitte = 120, w = breite / 2, h = schulter - spitze;
+    QPainterPath bogen;
+    bogen.moveTo(mitte - w, boden);
+    bogen.lineTo(mitte - w, schulter);
+    bogen.cubicTo(mitte - w * 1.08, schulter - h * 0.6, mitte - w * 0.04, spitze + h * 0.5, mitte, spitze);
+    bogen.cubicTo(mitte + w * 0.04, spitze + h * 0.5, mitte + w * 1.08, schulter - h * 0.6, mitte + w, schulter);
+    bogen.lineTo(mitte + w, boden);
+    bogen.closeSubpath();
+    return bogen;
+}
+
+void sultan(QPainter& p)
+{
+    // A fairy-tale sultan under the onion arch of his palace, sitting cross-
+    // legged on a big cushion: a white turban with a red jewel and a tall
+    // plume, a curled moustache, a purple robe with a gold collar and sash.
+    const QColor gold(0xff, 0xc1, 0x07), goldDunkel(0xc7, 0x8a, 0x00), gewand(0x7b, 0x1f, 0xa2),
+        bart(0x3e, 0x27, 0x23), rubin(0xd5, 0x00, 0x32);
+
+    p.setPen(umriss());
+    p.setBrush(QColor(0x26, 0xa6, 0x9a));
+    p.drawPath(zwiebelbogen(216, 222, 112, 18)); // the palace arch
+    QLinearGradient himmel(0, 40, 0, 220);
+    himmel.setColorAt(0, QColor(0x81, 0xd4, 0xfa));
+    himmel.setColorAt(1, QColor(0xe1, 0xf5, 0xfe));
+    p.setBrush(himmel);
+    p.drawPath(zwiebelbogen(172, 222, 118, 42));
+    p.setPen(umriss(3, goldDunkel));
+    p.setBrush(gold);
+    p.drawEllipse(QPointF(120, 11), 7, 7); // the gold knob on the tip
+
+    p.setPen(umriss());
+    p.setBrush(QColor(0xc6, 0x28, 0x28));
+    p.drawRoundedRect(QRectF(26, 192, 188, 34), 16, 16); // cushion
+    p.setBrush(gold);
+    for (int x : {30, 210})
+        p.drawPolygon(QPolygonF({{qreal(x), 206}, {x - 7.0, 226}, {x + 7.0, 226}})); // tassels
+
+    // The sultan, a little smaller than the arch, sitting on the cushion.
+    p.translate(120, 204);
+    p.scale(0.84, 0.84);
+    p.translate(-120, -204);
+    p.setBrush(gewand);
+    p.drawEllipse(QRectF(56, 166, 128, 40)); // crossed legs
+    QPainterPath rock; // the robe from the shoulders to the lap
+    rock.moveTo(94, 124);
+    rock.cubicTo(80, 128, 74, 140, 70, 180);
+    rock.lineTo(170, 180);
+    rock.cubicTo(166, 140, 160, 128, 146, 124);
+    rock.closeSubpath();
+    p.drawPath(rock);
+    p.setBrush(gold);
+    p.drawPolygon(QPolygonF({{100, 124}, {140, 124}, {120, 148}})); // collar
+    p.drawRoundedRect(QRectF(78, 152, 84, 12), 6, 6);                // sash
+    p.setBrush(rubin);
+    p.drawEllipse(QPointF(120, 158), 5, 5);
+    for (int seite : {-1, 1}) {
+        glied(p, QPolygonF({{120 + seite * 24.0, 132}, {120 + seite * 40.0, 156}, {120 + seite * 32.0, 174}}),
+              gewand, 14); // sleeves
+        p.setBrush(HautDunkel);
+        p.drawEllipse(QPointF(120 + seite * 30, 178), 8, 7); // hands on the knees
+    }
+
+    p.setBrush(HautDunkel);
+    p.drawEllipse(QRectF(96, 80, 48, 50)); // face
+    p.setBrush(bart);
+    QPainterPath kinnbart; // short and pointed
+    kinnbart.moveTo(110, 124);
+    kinnbart.cubicTo(114, 134, 118, 138, 120, 142);
+    kinnbart.cubicTo(122, 138, 126, 134, 130, 124);
+    kinnbart.closeSubpath();
+    p.drawPath(kinnbart);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(111, 102), 3.5, 4); // eyes
+    p.drawEllipse(QPointF(129, 102), 3.5, 4);
+    p.setPen(umriss(5, bart));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath schnurrbart; // curled up at both ends
+    schnurrbart.moveTo(120, 114);
+    schnurrbart.cubicTo(110, 108, 102, 124, 94, 110);
+    schnurrbart.moveTo(120, 114);
+    schnurrbart.cubicTo(130, 108, 138, 124, 146, 110);
+    p.drawPath(schnurrbart);
+    p.setPen(umriss(2.5, bart));
+    p.drawArc(QRectF(112, 116, 16, 8), 200 * 16, 140 * 16); // smile
+    p.setPen(umriss(3, bart));
+    p.drawArc(QRectF(104, 92, 14, 8), 30 * 16, 120 * 16); // brows
+    p.drawArc(QRectF(122, 92, 14, 8), 30 * 16, 120 * 16);
+
+    p.setPen(umriss());
+    p.setBrush(QColor(0xfa, 0xfa, 0xf6));
+    p.drawEllipse(QRectF(100, 44, 40, 34)); // the turban's dome
+    p.drawEllipse(QRectF(84, 62, 72, 34));  // and its wound band
+    p.setBrush(Qt::NoBrush);
+    p.setPen(umriss(2.5, QColor(0xb0, 0xb4, 0xc0)));
+    p.drawArc(QRectF(90, 68, 60, 24), 200 * 16, 60 * 16); // folds
+    p.drawArc(QRectF(90, 68, 60, 24), 280 * 16, 60 * 16);
+
+    p.setPen(umriss(3, QColor(0xb0, 0xb4, 0xc0)));
+    p.setBrush(Qt::white);
+    QPainterPath feder; // the plume, rising from the jewel and nodding aside
+    feder.moveTo(118, 72);
+    feder.cubicTo(108, 52, 116, 30, 142, 18);
+    feder.cubicTo(138, 36, 134, 54, 124, 72);
+    feder.closeSubpath();
+    p.drawPath(feder);
+    QPainterPath kiel; // the quill, with barbs on both sides
+    kiel.moveTo(121, 70);
+    kiel.cubicTo(118, 52, 124, 36, 140, 21);
+    for (const auto& [x, y] : {std::pair{121.0, 52.0}, {125.0, 40.0}, {131.0, 30.0}}) {
+        kiel.moveTo(x, y);
+        kiel.lineTo(x - 7, y - 6);
+        kiel.moveTo(x + 1, y);
+        kiel.lineTo(x + 8, y - 4);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(umriss(2, QColor(0xb0, 0xb4, 0xc0)));
+    p.drawPath(kiel);
+    p.setPen(umriss(3, goldDunkel));
+    p.setBrush(gold);
+    p.drawEllipse(QPointF(120, 76), 11, 11); // the jewel in its gold setting
+    p.setPen(Qt::NoPen);
+    p.setBrush(rubin);
+    p.drawEllipse(QPointF(120, 76), 6.5, 7.5);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(117.5, 73), 2, 2);
+}
+
 } // namespace
 
 const Wortzeichnungen leute{
     {"Matrose", matrose}, {"Nabel", nabel}, {"Popo", popo},     {"Wunde", wunde}, {"Perle", perle},
-    {"Rute", rute},       {"Kordel", kordel}, {"Foto", foto},
+    {"Rute", rute},       {"Kordel", kordel}, {"Foto", foto},   {"Sultan", sultan},
     {"Kino", kino},       {"Hotel", hotel}, {"Laden", laden},   {"Dame", dame},
 };
 
