@@ -3,6 +3,7 @@
 #include "platform/Klang.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstring>
@@ -77,6 +78,53 @@ double anteilUnter(const Pcm& klang, double hertz)
         unten += std::norm(bin) * (k == 0 || 2 * k == n ? 1 : 2);
     }
     return unten / (double(n) * gesamt);
+}
+
+double echteSpitze(const Pcm& klang)
+{
+    // Three points between each two samples, each from 64 samples round it
+    // under a sinc in a Blackman window: as a good resampler rebuilds the
+    // wave, flat to 90 % of half the rate.
+    constexpr int Seite = 32;
+    const auto& x = klang.samples;
+    double höchste = 0;
+    for (std::int16_t s : x)
+        höchste = std::max(höchste, std::abs(double(s)));
+    for (double bruch : {0.25, 0.5, 0.75}) {
+        std::vector<double> kern;
+        for (int m = 1 - Seite; m <= Seite; ++m) {
+            const double t = std::numbers::pi * (double(m) - bruch), u = t / Seite;
+            kern.push_back(std::sin(t) / t * (0.42 + 0.5 * std::cos(u) + 0.08 * std::cos(2 * u)));
+        }
+        // The point `bruch` after sample i, from samples i + 1 - Seite to i + Seite.
+        for (size_t i = 0; i < x.size(); ++i) {
+            double wert = 0;
+            for (size_t k = 0; k < kern.size(); ++k) {
+                const auto j = std::ptrdiff_t(i + k) + 1 - Seite;
+                if (j >= 0 && size_t(j) < x.size())
+                    wert += kern[k] * x[size_t(j)];
+            }
+            höchste = std::max(höchste, std::abs(wert));
+        }
+    }
+    return 20 * std::log10(höchste / 32768 + 1e-12);
+}
+
+size_t einsatz(const Pcm& klang)
+{
+    const double a = 1 / (1 + 2 * std::numbers::pi * 300 / klang.rate);
+    std::array<double, 4> vorher{}, aus{};
+    for (size_t i = 0; i < klang.samples.size(); ++i) {
+        double x = klang.samples[i];
+        for (size_t stufe = 0; stufe < aus.size(); ++stufe) {
+            aus[stufe] = a * (aus[stufe] + x - vorher[stufe]);
+            vorher[stufe] = x;
+            x = aus[stufe];
+        }
+        if (std::abs(x) >= 32.8) // -60 dBFS
+            return i;
+    }
+    return klang.samples.size();
 }
 
 double klingendeZeit(const Pcm& klang)

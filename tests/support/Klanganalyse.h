@@ -19,6 +19,15 @@ double lautheit(const Pcm& klang);
 // 0 for silence): an offset and rumble a speaker turns into a thump.
 double anteilUnter(const Pcm& klang, double hertz);
 
+// The highest level in dBFS the sound reaches between its samples too,
+// four times oversampled, as a sound server that resamples plays it.
+double echteSpitze(const Pcm& klang);
+
+// Where the sound starts: the first sample at which the sound, high-passed
+// well above a thump (four first-order stages at 300 Hz: 50 Hz lies 60 dB
+// down), reaches -60 dBFS; the number of samples if it never does.
+size_t einsatz(const Pcm& klang);
+
 // Seconds of the 10 ms frames that sound (above -50 dBFS).
 double klingendeZeit(const Pcm& klang);
 

@@ -52,7 +52,9 @@ std::vector<Klangdatei> klänge(const QString& ordner)
 // there (the breath after a "p", the hiss of an "x") clicks. Cut off, its
 // last 2 ms are within 10 dB of its loudness; faded out, they measure at
 // least 22 dB below it. And nothing clips: no sample at full scale, none held
-// flat near the top.
+// flat near the top, and 1 dB left between the samples, where a sound
+// server that resamples rebuilds the wave (up to +0.9 dBFS there, when only
+// the samples were kept below full scale).
 TEST_F(Klangenden, JederKlangVerklingtUndNichtsÜbersteuert)
 {
     for (const auto& [name, klang] : klänge(pfad())) {
@@ -76,6 +78,7 @@ TEST_F(Klangenden, JederKlangVerklingtUndNichtsÜbersteuert)
         for (size_t i = 1; i < s.size() && gleich < 2; ++i)
             gleich = s[i] == s[i - 1] && std::abs(int(s[i])) >= 32000 ? gleich + 1 : 0;
         EXPECT_LT(gleich, 2);
+        EXPECT_LE(echteSpitze(klang), -1.0);
     }
 }
 
@@ -92,6 +95,22 @@ TEST_F(Klangenden, JederKlangLiegtAufDerNulllinieUndBeginntStill)
         const double mittel = std::accumulate(s.begin(), s.end(), 0.0) / double(s.size());
         EXPECT_LT(std::abs(mittel), 0.003 * 32768);
         EXPECT_LT(anteilUnter(klang, 50), 0.01);
+    }
+}
+
+// Nothing sounds before a sound starts: up to 1 ms before its first sound
+// the file stays below -54 dBFS. A high-pass run backwards rang there, a
+// low thump up to -22 dBFS some 15 ms ahead of a "p", "t" or "k" burst.
+TEST_F(Klangenden, VorDemErstenKlangIstStille)
+{
+    for (const auto& [name, klang] : klänge(pfad())) {
+        SCOPED_TRACE(name);
+        const auto vorher = std::ptrdiff_t(einsatz(klang)) - klang.rate / 1000;
+        const auto& s = klang.samples;
+        int lautester = 0;
+        for (auto i = s.begin(); i < s.begin() + vorher; ++i)
+            lautester = std::max(lautester, std::abs(int(*i)));
+        EXPECT_LE(lautester, 64) << "before sample " << vorher;
     }
 }
 

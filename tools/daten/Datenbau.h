@@ -134,10 +134,12 @@ QByteArray gifDaten(const QImage& bild, bool transparent);
 namespace Ton {
 QByteArray wavDaten(const Pcm& klang);
 // The sound brought to the loudness of the pad's vowels, measured over its
-// sounding part, with as much less gain as keeps every sample unclipped.
+// sounding part, with as much less gain as keeps it below -1.1 dBFS, between
+// the samples too (four times oversampled).
 Pcm angeglichen(Pcm klang);
-// The sound without its offset and rumble: a high-pass, 3 dB down at 62 Hz,
-// that shifts nothing in time; the silence after it stops stays silent.
+// The sound without its offset and rumble: a high-pass, 3 dB down at 60 Hz,
+// that rings only after a sound starts, never in the silence before it; the
+// silence after it stops stays silent.
 Pcm ohneTiefen(Pcm klang);
 // The sound faded to silence over the last 10 ms before it stops (its last
 // sample that is not zero), so it never ends on a click.

@@ -2,8 +2,10 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace kh::daten::Ton {
 
@@ -41,16 +43,44 @@ QByteArray wavDaten(const Pcm& klang)
 
 namespace {
 
-// The gain for every sample that keeps `klang` times `verstärkung` below
-// `grenze`: the gain each peak needs is held for `halten` samples on both
-// sides, then averaged over the same span, so it falls and rises smoothly
-// round a peak and never lets the peak through.
-std::vector<double> begrenzung(const Pcm& klang, double verstärkung, double grenze, size_t halten)
+// The highest magnitude from each sample to the next: the sample and three
+// points between it and the next one (four times oversampled, a sinc in a
+// Hann window over 16 samples on either side). A sound server that
+// resamples rebuilds the wave between the samples, and there it may rise
+// above them.
+std::vector<double> spitzen(const std::vector<std::int16_t>& s)
 {
-    const size_t n = klang.samples.size();
+    constexpr size_t Seite = 16;
+    // kern[k - 1][j]: the weight of sample i + 1 + j - Seite for the point k/4 after sample i.
+    std::array<std::array<double, 2 * Seite>, 3> kern;
+    for (size_t k = 1; k <= kern.size(); ++k)
+        for (size_t j = 0; j < 2 * Seite; ++j) {
+            const double t = std::numbers::pi * (double(j + 1) - double(Seite) - double(k) / 4);
+            kern[k - 1][j] = std::sin(t) / t * 0.5 * (1 + std::cos(t / Seite));
+        }
+    std::vector<double> gepolstert(Seite, 0.0); // silence on either side
+    gepolstert.insert(gepolstert.end(), s.begin(), s.end());
+    gepolstert.resize(gepolstert.size() + Seite, 0.0);
+    std::vector<double> spitze(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        spitze[i] = std::abs(double(s[i]));
+        for (const auto& gewichte : kern)
+            spitze[i] = std::max(spitze[i], std::abs(std::inner_product(gewichte.begin(), gewichte.end(),
+                                                                        gepolstert.begin() + i + 1, 0.0)));
+    }
+    return spitze;
+}
+
+// The gain for every sample that keeps the sound's `spitze` times
+// `verstärkung` below `grenze`: the gain each peak needs is held for
+// `halten` samples on both sides, then averaged over the same span, so it
+// falls and rises smoothly round a peak and never lets the peak through.
+std::vector<double> begrenzung(const std::vector<double>& spitze, double verstärkung, double grenze, size_t halten)
+{
+    const size_t n = spitze.size();
     std::vector<double> nötig(n, 1.0);
     for (size_t i = 0; i < n; ++i) {
-        const double betrag = std::abs(double(klang.samples[i])) * verstärkung;
+        const double betrag = spitze[i] * verstärkung;
         if (betrag > grenze)
             nötig[i] = grenze / betrag;
     }
@@ -84,10 +114,13 @@ std::vector<double> begrenzung(const Pcm& klang, double verstärkung, double gre
 
 Pcm angeglichen(Pcm klang)
 {
-    // The voice's vowels sound at about -16 dBFS over their sounding part:
-    // the 10 ms frames within 30 dB of the loudest one.
-    constexpr double Ziel = 0.158 * 32768; // -16 dBFS
-    constexpr double Spielraum = 32000;    // the highest sample allowed
+    // The voice's vowels sound at about -17 dBFS over their sounding part:
+    // the 10 ms frames within 30 dB of the loudest one. Nothing rises above
+    // -1.1 dBFS, between the samples too, so a sound server that resamples
+    // does not clip. The target went down with that ceiling, so the sounds
+    // whose peaks hold their gain down stay as loud beside the vowels.
+    constexpr double Ziel = 0.141 * 32768;  // -17 dBFS
+    constexpr double Decke = 0.88 * 32768;  // -1.1 dBFS
     // A long sentence has a few peaks far above its vowels; they are
     // turned down by at most this much, the rest of the voice untouched,
     // so a sentence is as loud as the word it leads to.
@@ -109,13 +142,12 @@ Pcm angeglichen(Pcm klang)
             summe += l;
             ++klingend;
         }
-    int spitze = 0;
-    for (std::int16_t s : klang.samples)
-        spitze = std::max(spitze, std::abs(int(s)));
-    if (klingend == 0 || summe <= 0 || spitze == 0)
+    const std::vector<double> spitze = spitzen(klang.samples);
+    const double höchste = spitze.empty() ? 0 : *std::max_element(spitze.begin(), spitze.end());
+    if (klingend == 0 || summe <= 0 || höchste == 0)
         return klang;
-    const double verstärkung = std::min(Ziel / std::sqrt(summe / klingend), HöchsteBegrenzung * Spielraum / spitze);
-    const std::vector<double> dämpfung = begrenzung(klang, verstärkung, Spielraum, rahmen / 2);
+    const double verstärkung = std::min(Ziel / std::sqrt(summe / klingend), HöchsteBegrenzung * Decke / höchste);
+    const std::vector<double> dämpfung = begrenzung(spitze, verstärkung, Decke, rahmen / 2);
     for (size_t i = 0; i < klang.samples.size(); ++i)
         klang.samples[i] = std::int16_t(std::lround(klang.samples[i] * verstärkung * dämpfung[i]));
     return klang;
@@ -166,18 +198,19 @@ Pcm ohneTiefen(Pcm klang)
 {
     // Below the voice lies nothing a child should hear, only what a speaker
     // turns into a thump: the offset some of the voice's noises carry ("f"
-    // sat 9 % of full scale above the zero line) and rumble. Run forwards
-    // and then backwards the filter shifts nothing in time, so a burst stays
-    // where it was. The pair is 3 dB down at 62 Hz and cuts 25 dB at 25 Hz,
-    // but only 1.5 dB at the voice's lowest pitch (76 Hz) and less above.
-    constexpr double Grenze = 50;
+    // sat 9 % of full scale above the zero line) and rumble. The filter runs
+    // forwards only, so it rings after a burst, where the burst hides it,
+    // never ahead of it in the silence (run forwards and backwards it put a
+    // thump 15 ms ahead of every "p"). It is 3 dB down at 60 Hz and cuts
+    // 15 dB at 25 Hz, but only 1.4 dB at the voice's lowest pitch (76 Hz)
+    // and less above; above 1 kHz it delays by less than 0.05 ms. Run twice
+    // it bent the waves of low pitches so far that an "m" still swung wide
+    // in its last milliseconds, inside the fade-out.
+    constexpr double Grenze = 60;
     auto& s = klang.samples;
     const size_t ende = klingtBis(s);
     std::vector<double> x(s.begin(), s.end());
     hochpass(x, Grenze, klang.rate);
-    std::reverse(x.begin(), x.end());
-    hochpass(x, Grenze, klang.rate);
-    std::reverse(x.begin(), x.end());
     // The silence the voice pads with after it stops stays silent, so the
     // fade-out still ends where the sound stops (Ton::ausgeblendet).
     for (size_t i = 0; i < ende; ++i)
