@@ -361,11 +361,11 @@ TEST_F(einstPadTest, KnopftexteSindGanzZuLesen)
     }
 }
 
-TEST_F(einstPadTest, NeueAnlauttastaturIstFürAlleLesbarWieJedeNeueDatei)
+TEST_F(einstPadTest, NeueAnlauttastaturIstFürDieGruppeWieJedeNeueDatei)
 {
-    // Children log in under other users on a shared data folder: a new
-    // layout gets the shared mode of every file the program writes there,
-    // not a private temp file's, whatever the creation mask.
+    // Children log in under other users of the group on a shared data
+    // folder: a new layout gets the group's mode of every file the program
+    // writes there, not a private temp file's, whatever the creation mask.
     const mode_t alt = ::umask(022);
     einstPad f;
     f.cmdPadErzeugen_Click();
@@ -373,10 +373,9 @@ TEST_F(einstPadTest, NeueAnlauttastaturIstFürAlleLesbarWieJedeNeueDatei)
     f.cmdPadOk_Click();
     ::umask(alt);
     const QFile::Permissions rechte = QFile::permissions(o.absolut(QStringLiteral("Lesefibel/Klasse1.pad")));
-    EXPECT_EQ(rechte & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner),
-              QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner);
-    EXPECT_TRUE(rechte & QFile::WriteGroup);
-    EXPECT_FALSE(rechte & QFile::WriteOther);
+    EXPECT_EQ(rechte & (QFile::ReadGroup | QFile::WriteGroup | QFile::WriteOwner),
+              QFile::ReadGroup | QFile::WriteGroup | QFile::WriteOwner);
+    EXPECT_FALSE(rechte & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
 }
 
 TEST_F(einstPadTest, NeueAnlauttastaturMitVorhandenemOderUnzulässigemNamen)
