@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 
 // The tables are compiled into this static library as a resource; a
@@ -27,6 +28,7 @@ std::vector<QStringList> zeilenVon(const QString& name)
 struct Tabelle {
     std::vector<Ausspracheregel> zeilen;
     QHash<QString, QString> nachWort;     // lower-case word -> phonemes
+    QSet<QString> nomen;                  // lower-case nouns the dictionary lacks
     std::vector<Padlaut> padlaute;
     QHash<QString, QString> nachTaste;    // key name -> phonemes
 };
@@ -35,8 +37,10 @@ Tabelle laden()
 {
     Tabelle t;
     for (const QStringList& f : zeilenVon(QStringLiteral("Aussprache.csv"))) {
-        Ausspracheregel r{f.value(0), f.value(1), f.value(2)};
+        Ausspracheregel r{f.value(0), f.value(1), f.value(2), f.value(3) == QLatin1String("Nomen")};
         t.nachWort.insert(r.wort.toLower(), r.phoneme);
+        if (r.nomen)
+            t.nomen.insert(r.wort.toLower());
         t.zeilen.push_back(std::move(r));
     }
     for (const QStringList& f : zeilenVon(QStringLiteral("Buchstabenlaute.csv"))) {
@@ -66,6 +70,8 @@ std::optional<QString> Aussprache(const QString& wort)
 }
 
 const std::vector<Padlaut>& Padlaute() { return tabelle().padlaute; }
+
+bool Tabellennomen(const QString& wort) { return tabelle().nomen.contains(wort.toLower()); }
 
 namespace {
 bool istVokalbuchstabe(QChar c) { return QStringLiteral("aeiouyäöü").contains(c); }

@@ -13,6 +13,7 @@ struct Ausspracheregel {
     QString wort;    // as written
     QString phoneme; // espeak-ng mnemonics, written as the voice reads them back
     QString grund;   // why the voice's own reading is wrong
+    bool nomen;      // a noun the German dictionary lacks ("Nomen")
 };
 
 // The rows of the table (Aussprache.csv), in its order.
@@ -21,6 +22,10 @@ const std::vector<Ausspracheregel>& Aussprachetabelle();
 // The phonemes for a whole word in any letter case; nullopt where the
 // voice's own reading stands.
 std::optional<QString> Aussprache(const QString& wort);
+
+// The row of `wort` (any letter case) marks it as a noun the dictionary
+// lacks.
+bool Tabellennomen(const QString& wort);
 
 // The pad's letter sounds (Buchstabenlaute.csv), in its order: the key's
 // name ("m", "sch") and its sound as phonemes.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <hunspell/hunspell.hxx>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,13 @@ Hunspell* wörterbuch()
         }
     }
     return gWörterbuch.get();
+}
+
+// The dictionary's files were found.
+bool wörterbuchDa()
+{
+    std::lock_guard sperre(gSperre);
+    return wörterbuch() != nullptr;
 }
 
 // The dictionary knows the word as written; false without it.
@@ -85,14 +93,19 @@ bool bekannt(const QString& wort) { return !wort.contains(u'-') && buchstabiert(
 bool kannAnfangen(const QString& teil) { return buchstabiert(großgeschrieben(teil) + QLatin1String(Endprobe)); }
 bool kannEnden(const QString& teil) { return buchstabiert(QLatin1String(Anfangsprobe) + teil.toLower()); }
 
-// Endings that make a word of their own, never a part of a compound.
-bool istAbleitung(const QString& teil)
+// The dictionary has the word as an entry of its own, not as a compound.
+bool istEintrag(const QString& wort) { return hauptwortstämme(wort).contains(großgeschrieben(wort)); }
+
+// Endings that make a word of their own, never a part of a compound. Ei is
+// a noun too: a part wherever the dictionary does not have the whole word
+// as an entry (Ameisenei; not Försterei).
+bool istAbleitung(const QString& teil, const QString& wort)
 {
     static const QStringList ableitungen = {
-        QStringLiteral("in"),  QStringLiteral("innen"), QStringLiteral("ei"),   QStringLiteral("chen"),
-        QStringLiteral("lein"), QStringLiteral("schaft"), QStringLiteral("ung"), QStringLiteral("heit"),
-        QStringLiteral("keit"), QStringLiteral("ier")};
-    return ableitungen.contains(teil);
+        QStringLiteral("in"),   QStringLiteral("innen"), QStringLiteral("chen"), QStringLiteral("lein"),
+        QStringLiteral("schaft"), QStringLiteral("ung"), QStringLiteral("heit"), QStringLiteral("keit"),
+        QStringLiteral("ier")};
+    return ableitungen.contains(teil) || (teil == QLatin1String("ei") && istEintrag(wort));
 }
 
 // The noun whose forms a noun takes: the noun itself, or for a compound the
@@ -108,7 +121,9 @@ std::optional<QString> kopf(const QString& wort)
     return std::nullopt;
 }
 
-bool istHauptwort(const QString& wort) { return kopf(wort).has_value(); }
+// A noun as the dictionary says, or one the table marks where the
+// dictionary lacks it; without the dictionary only its own.
+bool istHauptwort(const QString& wort) { return kopf(wort).has_value() || (Tabellennomen(wort) && wörterbuchDa()); }
 
 // `wort` is `hauptwort` with `endung` and the dictionary has it as one of
 // that noun's forms (Monde, Hotels; not Hanse of Hans).
@@ -140,6 +155,46 @@ constexpr Endung Endungen[] = {
     {QLatin1String("s"), QLatin1String("s"), true},
 };
 
+// The plural or genitive ending German gives a noun by its own last
+// letters: -n after -e; -n (dative plural) and -s after -er and -el; none
+// after an s sound; -s otherwise, after a full vowel and on loan words
+// (Iglus, Caps).
+bool regelendung(const QString& nomen, QLatin1String endung)
+{
+    const QString n = nomen.toLower();
+    if (n.endsWith(u'e'))
+        return endung == QLatin1String("n");
+    if (n.endsWith(QLatin1String("er")) || n.endsWith(QLatin1String("el")))
+        return endung == QLatin1String("n") || endung == QLatin1String("s");
+    if (n.endsWith(u's') || n.endsWith(u'ß') || n.endsWith(u'x') || n.endsWith(u'z'))
+        return false;
+    return endung == QLatin1String("s");
+}
+
+// `wort` is the table noun `nomen` with `endung`: as the dictionary has
+// that noun's forms, or, where it knows the word in no way at all (it
+// lacks the noun or this form of it), with the noun's regular ending
+// (Iglus, Salamis, Quietscheenten).
+bool istForm(const QString& wort, const QString& nomen, QLatin1String endung)
+{
+    return istFormVon(wort, nomen, endung)
+           || (regelendung(nomen, endung) && !buchstabiert(großgeschrieben(wort)) && istHauptwort(nomen));
+}
+
+// The dictionary lets the noun begin a compound, bare or with a link;
+// false for a noun it lacks or has without such flags (Koala, Zebra).
+// There, and where it cannot end one, a table noun stands in a compound
+// with any noun the dictionary allows in the other place.
+bool kannJeAnfangen(const QString& nomen)
+{
+    if (kannAnfangen(nomen))
+        return true;
+    for (const Endung& e : Endungen)
+        if (e.fuge && kannAnfangen(nomen + e.schrift))
+            return true;
+    return false;
+}
+
 // Final devoicing undone before an ending that begins with a vowel: Mond
 // m'o:nt, Monde m'o:nd@. An s is voiced only after a vowel or l, m, n, r
 // (Halse, but Fuchses: chs stays ks).
@@ -162,24 +217,48 @@ QString mitEndung(const QString& stamm, const QString& phoneme, const Endung& e)
     return (e.schrift.front() == u'e' ? stimmhaft(stamm, phoneme) : phoneme) + e.laut;
 }
 
-// A part of a compound that is a table noun: its phonemes, and whether
-// the dictionary's flags let it stand in its place.
+// A form of a table noun: the noun, and the form's phonemes.
+struct Form {
+    QString nomen;
+    QString phoneme;
+};
+
+std::optional<Form> form(const QString& wort)
+{
+    const QString w = wort.toLower();
+    for (const Endung& e : Endungen) {
+        if (!w.endsWith(e.schrift))
+            continue;
+        const QString stamm = w.chopped(e.schrift.size());
+        if (const auto p = Aussprache(stamm); p && istForm(w, stamm, e.schrift))
+            return Form{stamm, mitEndung(stamm, *p, e)};
+    }
+    return std::nullopt;
+}
+
+// A part of a compound that is a table noun: its phonemes, whether the
+// dictionary's flags let it stand in its place, and the length of its
+// link.
 struct Teil {
     QString phoneme;
     bool passt;
+    qsizetype fuge = 0;
 };
 
 // The first part: a table noun, bare or with its link (Blumen-, Clowns-).
 std::optional<Teil> vorderteil(const QString& teil)
 {
     if (const auto p = Aussprache(teil); p && istHauptwort(teil))
-        return Teil{*p, kannAnfangen(teil)};
+        return Teil{*p, kannAnfangen(teil) || !kannJeAnfangen(teil)};
     for (const Endung& e : Endungen) {
         if (!e.fuge || !teil.endsWith(e.schrift))
             continue;
         const QString stamm = teil.chopped(e.schrift.size());
-        if (const auto p = Aussprache(stamm); p && istHauptwort(stamm))
-            return Teil{mitEndung(stamm, *p, e), kannAnfangen(teil) || istFormVon(teil, stamm, e.schrift)};
+        if (const auto p = Aussprache(stamm); p && istHauptwort(stamm)) {
+            const bool passt = kannAnfangen(teil) || istFormVon(teil, stamm, e.schrift)
+                               || (!kannJeAnfangen(stamm) && istForm(teil, stamm, e.schrift));
+            return Teil{mitEndung(stamm, *p, e), passt, e.schrift.size()};
+        }
     }
     return std::nullopt;
 }
@@ -187,25 +266,43 @@ std::optional<Teil> vorderteil(const QString& teil)
 // The last part: a table noun or its form.
 std::optional<Teil> hinterteil(const QString& teil)
 {
-    auto p = Aussprache(teil);
-    if (p && !istHauptwort(teil))
-        p.reset();
-    if (!p)
-        p = Formlesung(teil);
-    if (!p)
+    std::optional<Form> f;
+    if (const auto p = Aussprache(teil); p && istHauptwort(teil))
+        f = Form{teil, *p};
+    else
+        f = form(teil);
+    if (!f)
         return std::nullopt;
-    return Teil{*p, kannEnden(teil)};
+    return Teil{f->phoneme, kannEnden(teil) || !kannEnden(f->nomen)};
+}
+
+// Where the dictionary reads the word only as a compound and has it
+// without a form's ending as a noun too, the cut must cut that noun into
+// two nouns: Gewissenszweifel-s is no compound with Fels.
+bool basisPasst(const QString& wort, qsizetype n)
+{
+    bool basis = false;
+    for (const Endung& e : Endungen) {
+        const QString b = wort.chopped(std::min(e.schrift.size(), wort.size()));
+        if (!wort.endsWith(e.schrift) || !buchstabiert(großgeschrieben(b)) || bekannt(b) || !istHauptwort(b))
+            continue;
+        if (b.size() - n >= 2 && istHauptwort(b.mid(n)))
+            return true;
+        basis = true;
+    }
+    return !basis;
 }
 
 // The cut after `n` letters as the dictionary has it. Where it knows the
 // whole word as a form of an entry of its own, that entry must be the
 // first part and the rest or a noun the rest is a form of (Kanufahrers of
-// Kanufahrer; not Zweifels of Zweifel); elsewhere the parts' flags decide.
+// Kanufahrer; not Zweifels of Zweifel); elsewhere the parts' flags decide
+// and the cut must split the noun the word may be a form of.
 bool schnittPasst(const QString& wort, qsizetype n, bool teilePassen)
 {
     const QStringList stämme = hauptwortstämme(wort);
     if (stämme.isEmpty())
-        return teilePassen;
+        return teilePassen && basisPasst(wort, n);
     const QStringList hinten = hauptwortstämme(wort.mid(n));
     for (const QString& s : stämme)
         if (s.size() > n && s.left(n).toLower() == wort.left(n)
@@ -235,14 +332,8 @@ QString nebenbetont(QString phoneme) { return phoneme.replace(u'\'', u','); }
 
 std::optional<QString> Formlesung(const QString& wort)
 {
-    const QString w = wort.toLower();
-    for (const Endung& e : Endungen) {
-        if (!w.endsWith(e.schrift))
-            continue;
-        const QString stamm = w.chopped(e.schrift.size());
-        if (const auto p = Aussprache(stamm); p && istFormVon(w, stamm, e.schrift))
-            return mitEndung(stamm, *p, e);
-    }
+    if (const auto f = form(wort))
+        return f->phoneme;
     return std::nullopt;
 }
 
@@ -251,16 +342,27 @@ std::optional<QString> Zusammensetzungslesung(const QString& wort)
     const QString w = wort.toLower();
     // A word the dictionary knows in small letters is no compound of nouns
     // (überfallen, unsereiner).
-    const auto zerlegbar = [&](const QString& rest) { return rest.size() >= 2 && !istAbleitung(rest) && !bekannt(w); };
-    // The table noun first, its longest form first; the rest must be a
-    // noun (Adlern-asen is not, Adler-nasen is).
-    for (qsizetype n = w.size() - 2; n >= 2; --n) {
+    const auto zerlegbar = [&](const QString& rest) { return rest.size() >= 2 && !istAbleitung(rest, w) && !bekannt(w); };
+    // The table noun first; the rest must be a noun (Adlern-asen is not,
+    // Adler-nasen is).
+    const auto vorneLesung = [&](qsizetype n) -> std::optional<QString> {
         const QString rest = w.mid(n);
         const auto vorn = vorderteil(w.left(n));
         if (!vorn || !zerlegbar(rest) || !istHauptwort(rest) || !schnittPasst(w, n, vorn->passt && kannEnden(rest)))
-            continue;
+            return std::nullopt;
         if (const auto hinten = restlesung(rest))
             return vorn->phoneme + nebenbetont(*hinten);
+        return std::nullopt;
+    };
+    // Its longest form first, but where the bare noun makes a compound
+    // with the rest too, that cut wins (Kuchen-stücke, not Kuchens-tücke).
+    for (qsizetype n = w.size() - 2; n >= 2; --n) {
+        if (const auto lesung = vorneLesung(n)) {
+            const auto vorn = vorderteil(w.left(n));
+            if (const auto bar = vorn->fuge ? vorneLesung(n - vorn->fuge) : std::nullopt)
+                return bar;
+            return lesung;
+        }
     }
     // The table noun last: the other part begins compounds or is a noun
     // the dictionary has not joined to it (Wiesen-).

@@ -213,10 +213,11 @@ TEST(Aussprache, TastenAlleinKlingenWieDieTaste)
 }
 
 // Forms and compounds of table nouns follow the row where the German
-// dictionary has the form or the cut: the link stays on the first part,
-// the other part (from two letters) is read by the voice with a secondary
-// stress. Words that only contain a table word, and verb and adjective
-// forms, keep the voice's own reading (nullopt).
+// dictionary has the form or the cut, or lacks the noun, its form or its
+// compound flags: the link stays on the first part, the other part (from
+// two letters) is read by the voice with a secondary stress. Words that
+// only contain a table word, and verb and adjective forms, keep the
+// voice's own reading (nullopt).
 TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
 {
     const struct {
@@ -229,6 +230,10 @@ TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
         {"Hotels", "hot'Els"},           {"Felsen", "f'Elz@n"},             {"Fuchses", "f'Uks@s"},
         {"Flugzeuge", "fl'u:kts,OYg@"},  {"U-Boote", "_!'u:b,o:t@"},         {"Adlern", "_!'A:dl3n"},
         {"Ostereier", "_!'o:st3_!,aI3"}, {"Amerika", "_!am'e:Rika"},         {"Amerikas", "_!am'e:Rikas"},
+        // Forms of nouns the dictionary lacks, or has without that form:
+        // the ending German gives the noun's own ending.
+        {"Iglus", "_!'i:glus"},          {"Koalas", "ko:'A:lA:s"},          {"Salamis", "zal'A:mis"},
+        {"Chilis", "tS'i:li:s"},         {"Inlinern", "_!'InlaIn3n"},       {"Quietscheenten", "kv'i:tS@_!,Ent@n"},
         // Compounds, with short and long parts.
         {"Blumenfee", "bl'u:m@nf,e:"},   {"Ameisenbär", "_!'A:maIz@nb,E:r"}, {"Raketenbau", "Rak'e:t@nb,aU"},
         {"Laternenzug", "lat'ERn@nts,u:k"}, {"Tapetentür", "tap'e:t@nt,y:r"}, {"Adlernasen", "_!'A:dl3n,A:z@n"},
@@ -238,6 +243,12 @@ TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
         {"Hotelzimmer", "hot'Elts,Im3"}, {"Blumentopf", "bl'u:m@nt,Opf"},   {"Zeitungsente", "ts'aItUNs_!,Ent@"},
         {"Raketenstart", "Rak'e:t@nSt,art"}, {"Wiesenblumen", "v'i:z@nbl,u:m@n"}, {"Halbmond", "h'alpm,o:nt"},
         {"Mondrakete", "m'o:ntRak,e:t@"}, {"Kanufahrer", "k'A:nu:f,A:R3"},
+        // Compounds of nouns the dictionary has no compound flags for.
+        {"Igluhaus", "_!'i:gluh,aUs"},   {"Koalabär", "ko:'A:lA:b,E:r"},    {"Zebrafell", "ts'e:bRaf,El"},
+        {"Pinguinhaus", "p'INgui:nh,aUs"},
+        // The bare first part wins over one with a link; Ei is a part.
+        {"Kuchenstücke", "k'u:x@nSt,yk@"}, {"Kabelstücke", "k'A:b@lSt,yk@"}, {"Radiosendung", "r'A:di:o:z,EndUN"},
+        {"Ameisenei", "_!'A:maIz@n_!,aI"},
         // Only containing a table word; verb and adjective forms.
         {"vorbei", std::nullopt},        {"vorn", std::nullopt},            {"Cappuccino", std::nullopt},
         {"Cape", std::nullopt},          {"Malte", std::nullopt},           {"Kabeljau", std::nullopt},
@@ -248,6 +259,9 @@ TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
         {"Hoteliers", std::nullopt},     {"Hansestadt", std::nullopt},      {"Kameradschaft", std::nullopt},
         {"Bartholomäus", std::nullopt},  {"unsereiner", std::nullopt},      {"Försterinnen", std::nullopt},
         {"Fotografinnen", std::nullopt}, {"Blumeeeen", std::nullopt},     {"Zweifels", std::nullopt},
+        {"Gewissenszweifels", std::nullopt}, {"Försterei", std::nullopt},
+        // The word machines' made-up words are no nouns.
+        {"Zabels", std::nullopt},        {"Kafeln", std::nullopt},          {"Lumes", std::nullopt},
     };
     for (const auto& f : fälle) {
         const QString wort = QString::fromUtf8(f.wort);
@@ -269,7 +283,7 @@ TEST(Aussprache, OhneWörterbuchBleibtDieEigenlesung)
 {
     const QTemporaryDir leer;
     WörterbuchordnerSetzen(leer.path());
-    for (const char* wort : {"Blumen", "Blumenfee", "Halbmond", "Hotels"})
+    for (const char* wort : {"Blumen", "Blumenfee", "Halbmond", "Hotels", "Iglus", "Igluhaus"})
         EXPECT_EQ(Sprechtext(QString::fromUtf8(wort)).toStdString(), wort);
     EXPECT_EQ(Sprechtext(QStringLiteral("Blume")), inKlammern("Blume"));
 
