@@ -11,34 +11,47 @@
 namespace kh {
 namespace {
 
-// One line from `ein`, without its line break; typed without echo.
-QString zeileLesen(std::FILE* ein, std::FILE* aus, const char* frage)
+// One line from `ein`, without its line break.
+QString zeileLesen(std::FILE* ein, std::FILE* aus, const char* frage, bool terminal)
 {
     std::fputs(frage, aus);
     std::fflush(aus);
-    const int fd = ::fileno(ein);
-    termios alt{};
-    const bool terminal = ::isatty(fd) && ::tcgetattr(fd, &alt) == 0;
-    if (terminal) {
-        termios still = alt;
-        still.c_lflag &= ~tcflag_t(ECHO);
-        ::tcsetattr(fd, TCSAFLUSH, &still);
-    }
     char puffer[256];
     const bool gelesen = std::fgets(puffer, sizeof puffer, ein) != nullptr;
-    if (terminal) {
-        ::tcsetattr(fd, TCSAFLUSH, &alt);
-        std::fputc('\n', aus);
-    }
+    if (terminal)
+        std::fputc('\n', aus); // the line break went unechoed
     return gelesen ? QString::fromUtf8(puffer).trimmed() : QString();
+}
+
+void nichtBeschreibbar(std::FILE* aus)
+{
+    std::fprintf(aus, "Der Code kann nicht gespeichert werden: %s ist nicht beschreibbar "
+                      "(als root aufrufen).\n",
+                 qUtf8Printable(Einstellungsspeicher::dateipfad()));
 }
 
 } // namespace
 
 int ZugangscodeBefehl(std::FILE* ein, std::FILE* aus)
 {
-    const QString neu = zeileLesen(ein, aus, "Neuer Zugangscode (bis zu vier Zeichen): ");
-    const QString nochmal = zeileLesen(ein, aus, "Noch einmal: ");
+    if (!Einstellungsspeicher::beschreibbar()) {
+        nichtBeschreibbar(aus);
+        return 1;
+    }
+    // Echo goes off once for both entries, and without a flush: a repeat
+    // typed or pasted ahead with the code must still be read.
+    const int fd = ::fileno(ein);
+    termios alt{};
+    const bool terminal = ::isatty(fd) && ::tcgetattr(fd, &alt) == 0;
+    if (terminal) {
+        termios still = alt;
+        still.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(fd, TCSANOW, &still);
+    }
+    const QString neu = zeileLesen(ein, aus, "Neuer Zugangscode (bis zu vier Zeichen): ", terminal);
+    const QString nochmal = zeileLesen(ein, aus, "Noch einmal: ", terminal);
+    if (terminal)
+        ::tcsetattr(fd, TCSANOW, &alt);
     const char* fehler = nullptr;
     if (neu.isEmpty())
         fehler = "Kein Code eingegeben.";
@@ -51,9 +64,7 @@ int ZugangscodeBefehl(std::FILE* ein, std::FILE* aus)
         return 1;
     }
     if (!Zugangscode::speichern(neu)) {
-        std::fprintf(aus, "Der Code kann nicht gespeichert werden: %s ist nicht beschreibbar "
-                          "(als root aufrufen).\n",
-                     qUtf8Printable(Einstellungsspeicher::dateipfad()));
+        nichtBeschreibbar(aus);
         return 1;
     }
     std::fprintf(aus, "Der neue Zugangscode gilt ab sofort (gespeichert in %s).\n",

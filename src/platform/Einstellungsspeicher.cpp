@@ -24,6 +24,11 @@ std::optional<QVariant> lesen(const QString& name)
     return s.value(name);
 }
 
+bool beschreibbar()
+{
+    return speicher().isWritable();
+}
+
 bool schreiben(const QString& name, const QVariant& wert)
 {
     QSettings s = speicher();

@@ -16,6 +16,9 @@ std::optional<QVariant> lesen(const QString& name);
 // stored value then stays as it was.
 [[nodiscard]] bool schreiben(const QString& name, const QVariant& wert);
 
+// False when this login may not write the file (or make it and its folder).
+bool beschreibbar();
+
 QString dateipfad();
 
 } // namespace Einstellungsspeicher

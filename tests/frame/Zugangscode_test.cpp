@@ -6,6 +6,13 @@
 
 #include <QFile>
 
+#include <chrono>
+#include <future>
+#include <poll.h>
+#include <pty.h>
+#include <thread>
+#include <unistd.h>
+
 using namespace kh;
 
 namespace {
@@ -119,4 +126,76 @@ TEST_F(ZugangscodeTest, BefehlSetztDenCodeNurBeiGleicherEingabe)
         std::free(text);
         EXPECT_TRUE(Zugangscode::prüfen(QString::fromLatin1(f.gilt), Zugangscode::inKraft()));
     }
+}
+
+// On a terminal: the code and its repeat pasted at once at the first prompt
+// both count, neither shows on the screen, and the echo comes back after.
+TEST_F(ZugangscodeTest, BefehlAmTerminalBehältDieEingefügteWiederholung)
+{
+    using namespace std::chrono_literals;
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    std::FILE* ein = ::fdopen(slave, "r");
+    std::FILE* aus = ::fdopen(::dup(slave), "w");
+    auto befehl = std::async(std::launch::async, [&] { return ZugangscodeBefehl(ein, aus); });
+    // Pasted once the echo is off, as it is while the first prompt waits.
+    termios t{};
+    for (const auto frist = std::chrono::steady_clock::now() + 30s;
+         ::tcgetattr(slave, &t) == 0 && (t.c_lflag & ECHO) && std::chrono::steady_clock::now() < frist;)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(t.c_lflag & ECHO);
+    const std::string eingabe = "4711\n4711\n";
+    ASSERT_EQ(::write(master, eingabe.data(), eingabe.size()), ssize_t(eingabe.size()));
+
+    const bool fertig = befehl.wait_for(30s) == std::future_status::ready;
+    if (!fertig)
+        ::close(master); // hangs up: a command still waiting for a line gets none
+    ASSERT_TRUE(fertig) << "waits for a line already typed";
+    EXPECT_EQ(befehl.get(), 0);
+    EXPECT_TRUE(::tcgetattr(slave, &t) == 0 && (t.c_lflag & ECHO));
+    std::string bildschirm;
+    char puffer[256];
+    while (bildschirm.find("gilt ab sofort") == std::string::npos) {
+        pollfd p{master, POLLIN, 0};
+        const ssize_t n = ::poll(&p, 1, 5000) == 1 ? ::read(master, puffer, sizeof puffer) : 0;
+        if (n <= 0)
+            break;
+        bildschirm.append(puffer, size_t(n));
+    }
+    ::close(master);
+    std::fclose(ein);
+    std::fclose(aus);
+    EXPECT_NE(bildschirm.find("Noch einmal: \r\n"), std::string::npos) << bildschirm;
+    EXPECT_EQ(bildschirm.find("4711"), std::string::npos) << bildschirm;
+    EXPECT_TRUE(Zugangscode::prüfen(QStringLiteral("4711"), Zugangscode::inKraft()));
+}
+
+// Without the right to write the settings file it says so at once: nothing
+// is asked, nothing read, the code in force stays.
+TEST_F(ZugangscodeTest, BefehlOhneSchreibrechtFragtNicht)
+{
+    std::string eingabe = "4711\n4711\n";
+    std::FILE* ein = fmemopen(eingabe.data(), eingabe.size(), "r");
+    char* text = nullptr;
+    size_t länge = 0;
+    std::FILE* aus = open_memstream(&text, &länge);
+    int ausgang = 0;
+    QString datei;
+    {
+        GesperrterSpeicher gesperrt;
+        ausgang = ZugangscodeBefehl(ein, aus);
+        datei = gesperrt.ordner() + QStringLiteral("/Kladdenhafen 2/Kladdenhafen.conf");
+    }
+    const long gelesen = std::ftell(ein);
+    std::fclose(ein);
+    std::fclose(aus);
+    const QString ausgabe = QString::fromUtf8(text, qsizetype(länge));
+    std::free(text);
+
+    EXPECT_EQ(ausgang, 1);
+    EXPECT_EQ(gelesen, 0);
+    EXPECT_FALSE(ausgabe.contains(QStringLiteral("Zugangscode (bis"))) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(datei + QStringLiteral(" ist nicht beschreibbar"))) << ausgabe.toStdString();
+    EXPECT_TRUE(Zugangscode::prüfen(QStringLiteral("7364"), Zugangscode::inKraft()));
 }

@@ -26,6 +26,18 @@ void Testumgebung::SetUp()
     qputenv("XDG_CONFIG_DIRS", einstellungen.path().toLocal8Bit());
 }
 
+GesperrterSpeicher::GesperrterSpeicher() : m_alt(qgetenv("XDG_CONFIG_DIRS"))
+{
+    QFile sperre(m_wurzel.filePath(QStringLiteral("datei")));
+    if (sperre.open(QIODevice::WriteOnly))
+        sperre.close();
+    qputenv("XDG_CONFIG_DIRS", ordner().toLocal8Bit() + ':' + m_alt);
+}
+
+GesperrterSpeicher::~GesperrterSpeicher() { qputenv("XDG_CONFIG_DIRS", m_alt); }
+
+QString GesperrterSpeicher::ordner() const { return m_wurzel.filePath(QStringLiteral("datei/etc")); }
+
 TestDatenordner::TestDatenordner() : m_alterPfad(Datenpfad)
 {
     for (const QString& m : Prüfdateien)

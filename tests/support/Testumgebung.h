@@ -12,6 +12,20 @@ public:
     void SetUp() override;
 };
 
+// While it lives, the settings store's first folder cannot be made (its
+// parent is a file, which holds even for root); the folders named before
+// follow it and are still read.
+class GesperrterSpeicher {
+public:
+    GesperrterSpeicher();
+    ~GesperrterSpeicher();
+    QString ordner() const; // the first folder
+
+private:
+    QTemporaryDir m_wurzel;
+    QByteArray m_alt;
+};
+
 // A temporary data folder that passes the start-up checks: the nine markers
 // as small files, and `Datenpfad` pointing at it while the object lives.
 class TestDatenordner {

@@ -80,20 +80,13 @@ TEST_F(CodeTest, NeuerCodeGiltAmPromptUndWirdNieGezeigt)
 TEST_F(CodeTest, VerweigerterSchreibvorgangLässtDenAltenCodeInKraft)
 {
     ASSERT_TRUE(Zugangscode::speichern(QStringLiteral("4711")));
-    // The store's first folder cannot be made (its parent is a file, which
-    // holds even for root); the stored code is still read from the second.
-    QTemporaryDir wurzel;
-    QFile sperre(wurzel.filePath(QStringLiteral("datei")));
-    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
-    sperre.close();
-    const QByteArray alt = qgetenv("XDG_CONFIG_DIRS");
-    qputenv("XDG_CONFIG_DIRS", wurzel.filePath(QStringLiteral("datei/etc")).toLocal8Bit() + ":" + alt);
+    // The stored code is still read from the second folder.
+    GesperrterSpeicher gesperrt;
 
     einstCode w;
     eingeben(w, QStringLiteral("99"));
     const bool alterGilt = promptNimmt(QStringLiteral("4711"));
     const bool neuerGilt = promptNimmt(QStringLiteral("99"));
-    qputenv("XDG_CONFIG_DIRS", alt);
 
     EXPECT_TRUE(alterGilt);
     EXPECT_FALSE(neuerGilt);
@@ -101,7 +94,8 @@ TEST_F(CodeTest, VerweigerterSchreibvorgangLässtDenAltenCodeInKraft)
     EXPECT_EQ(Meldung::gezeigt()[0].titel, einstCode::TitelNichtGespeichert);
     EXPECT_EQ(Meldung::gezeigt()[0].symbol, Meldung::Symbol::Kritisch);
     // It names the file an administrator has to change.
-    EXPECT_TRUE(Meldung::gezeigt()[0].text.contains(wurzel.filePath(QStringLiteral("datei/etc/Kladdenhafen 2/Kladdenhafen.conf"))))
+    EXPECT_TRUE(
+        Meldung::gezeigt()[0].text.contains(gesperrt.ordner() + QStringLiteral("/Kladdenhafen 2/Kladdenhafen.conf")))
         << Meldung::gezeigt()[0].text.toStdString();
     EXPECT_EQ(w.txtPinAlt->text(), einstCode::TextEigenerCode);
 }
