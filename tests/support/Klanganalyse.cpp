@@ -80,33 +80,72 @@ double anteilUnter(const Pcm& klang, double hertz)
     return unten / (double(n) * gesamt);
 }
 
+namespace {
+// The discrete Fourier transform of a[0, n), n a power of two, in place:
+// butterflies from the whole down to pairs, depth first so the parts soon
+// fit in the cache; the result comes out in bit-reversed order.
+// `drehung[h + k]` is e^(±iπk/h) for every half size h.
+void fourier(std::complex<double>* a, size_t n, const std::vector<std::complex<double>>& drehung)
+{
+    if (n < 2)
+        return;
+    const size_t h = n / 2;
+    for (size_t k = 0; k < h; ++k) {
+        const auto u = a[k], v = a[k + h];
+        a[k] = u + v;
+        a[k + h] = (u - v) * drehung[h + k];
+    }
+    fourier(a, h, drehung);
+    fourier(a + h, h, drehung);
+}
+
+// The factors `fourier` takes up to size n; `richtung` -1 forwards, +1
+// backwards (without the 1/n).
+std::vector<std::complex<double>> drehungen(size_t n, int richtung)
+{
+    std::vector<std::complex<double>> d(n);
+    for (size_t k = 0; k < n / 2; ++k)
+        d[n / 2 + k] = std::polar(1.0, richtung * 2 * std::numbers::pi * double(k) / double(n));
+    for (size_t h = n / 4; h >= 1; h /= 2)
+        for (size_t k = 0; k < h; ++k)
+            d[h + k] = d[2 * (h + k)];
+    return d;
+}
+} // namespace
+
 double echteSpitze(const Pcm& klang)
 {
-    // Three points between each two samples, each from 64 samples round it
-    // under a sinc in a Blackman window: as a good resampler rebuilds the
-    // wave, flat to 90 % of half the rate.
-    constexpr int Seite = 32;
+    // The wave between the samples as a band-limited resampler rebuilds it:
+    // the spectrum of the sound with at least 0.1 s of silence after it,
+    // widened eight times with zeros, turned back. A short filter four
+    // times oversampled missed up to 0.7 dB near the top of the band.
+    constexpr size_t Faktor = 8;
     const auto& x = klang.samples;
-    double höchste = 0;
-    for (std::int16_t s : x)
-        höchste = std::max(höchste, std::abs(double(s)));
-    for (double bruch : {0.25, 0.5, 0.75}) {
-        std::vector<double> kern;
-        for (int m = 1 - Seite; m <= Seite; ++m) {
-            const double t = std::numbers::pi * (double(m) - bruch), u = t / Seite;
-            kern.push_back(std::sin(t) / t * (0.42 + 0.5 * std::cos(u) + 0.08 * std::cos(2 * u)));
-        }
-        // The point `bruch` after sample i, from samples i + 1 - Seite to i + Seite.
-        for (size_t i = 0; i < x.size(); ++i) {
-            double wert = 0;
-            for (size_t k = 0; k < kern.size(); ++k) {
-                const auto j = std::ptrdiff_t(i + k) + 1 - Seite;
-                if (j >= 0 && size_t(j) < x.size())
-                    wert += kern[k] * x[size_t(j)];
-            }
-            höchste = std::max(höchste, std::abs(wert));
-        }
+    size_t n = 2, stellen = 1;
+    for (; n < x.size() + size_t(klang.rate / 10); n *= 2)
+        ++stellen;
+    std::vector<std::complex<double>> spektrum(n);
+    std::copy(x.begin(), x.end(), spektrum.begin());
+    fourier(spektrum.data(), n, drehungen(n, -1));
+    const auto bin = [&](size_t k) {
+        size_t umgekehrt = 0;
+        for (size_t b = 0; b < stellen; ++b, k /= 2)
+            umgekehrt = 2 * umgekehrt + k % 2;
+        return spektrum[umgekehrt];
+    };
+    std::vector<std::complex<double>> breit(Faktor * n);
+    breit[0] = bin(0);
+    for (size_t k = 1; k < n / 2; ++k) {
+        breit[k] = bin(k);
+        breit[breit.size() - k] = bin(n - k);
     }
+    // Half the old rate: its bin shared by both sides keeps the wave real.
+    breit[n / 2] = breit[breit.size() - n / 2] = bin(n / 2) * 0.5;
+    // The wave in bit-reversed order: only its highest value counts.
+    fourier(breit.data(), breit.size(), drehungen(breit.size(), 1));
+    double höchste = 0;
+    for (const auto& w : breit)
+        höchste = std::max(höchste, std::abs(w.real()) / double(n));
     return 20 * std::log10(höchste / 32768 + 1e-12);
 }
 

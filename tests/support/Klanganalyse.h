@@ -20,7 +20,8 @@ double lautheit(const Pcm& klang);
 double anteilUnter(const Pcm& klang, double hertz);
 
 // The highest level in dBFS the sound reaches between its samples too,
-// four times oversampled, as a sound server that resamples plays it.
+// eight times oversampled by its spectrum with silence round it, as a sound
+// server that resamples plays it.
 double echteSpitze(const Pcm& klang);
 
 // Where the sound starts: the first sample at which the sound, high-passed

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <numeric>
 
 namespace kh {
@@ -79,6 +80,31 @@ TEST_F(Klangenden, JederKlangVerklingtUndNichtsÜbersteuert)
             gleich = s[i] == s[i - 1] && std::abs(int(s[i])) >= 32000 ? gleich + 1 : 0;
         EXPECT_LT(gleich, 2);
         EXPECT_LE(echteSpitze(klang), -1.0);
+    }
+}
+
+// The measure itself: a tone at -1 dBFS under a slow swell, low in the
+// band and near its top. At 8820 Hz a wave is 2.5 samples long, so with
+// the crest an eighth of a sample after a sample every crest and trough
+// falls midway between quarter samples, where four points a sample read
+// it 0.4 dB too low; at 10500 Hz a filter too short reads low itself.
+TEST(Klangmessung, EchteSpitzeAuchNaheDerHalbenRate)
+{
+    constexpr int Rate = 22050;
+    const struct {
+        double hertz, scheitel; // the crest, in samples after a sample
+    } töne[] = {{1000, 0.125}, {8820, 0.125}, {10500, 0.5}};
+    for (const auto& [hertz, scheitel] : töne) {
+        SCOPED_TRACE(hertz);
+        Pcm ton;
+        ton.rate = Rate;
+        for (int i = 0; i < Rate; ++i) {
+            const double t = (i - Rate / 2 - scheitel) / Rate;
+            const double hülle = 0.5 + 0.5 * std::cos(2 * std::numbers::pi * t);
+            const double welle = std::cos(2 * std::numbers::pi * hertz * t);
+            ton.samples.push_back(std::int16_t(std::lround(0.891 * 32768 * hülle * welle)));
+        }
+        EXPECT_NEAR(echteSpitze(ton), -1.0, 0.05);
     }
 }
 

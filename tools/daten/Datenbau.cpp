@@ -68,7 +68,8 @@ void Datenbau::wavStimme(const QString& relativ, const Pcm& klang)
 }
 
 // Every sound, spoken or a noise, leaves out what lies below the voice,
-// before its loudness is measured, and fades in and out.
+// before its loudness is measured, and fades in and out. Last, as it is
+// written, none may rise above the ceiling between its samples.
 void Datenbau::wavSchreiben(const QString& relativ, const Pcm& klang, bool angleichen)
 {
     if (klang.samples.empty() || klang.rate <= 0)
@@ -76,7 +77,8 @@ void Datenbau::wavSchreiben(const QString& relativ, const Pcm& klang, bool angle
     Pcm sauber = Ton::ohneTiefen(klang);
     if (angleichen)
         sauber = Ton::angeglichen(std::move(sauber));
-    datei(relativ, Ton::wavDaten(Ton::eingeblendet(Ton::ausgeblendet(std::move(sauber)))));
+    sauber = Ton::eingeblendet(Ton::ausgeblendet(std::move(sauber)));
+    datei(relativ, Ton::wavDaten(Ton::unterDerDecke(std::move(sauber))));
 }
 
 void Datenbau::wavSprache(const QString& relativ, const QString& text)

@@ -49,7 +49,8 @@ public:
 
     // Sounds as WAV (PCM, 16 bit, mono), without what lies below the voice
     // (Ton::ohneTiefen), faded in (Ton::eingeblendet) and out where they
-    // stop (Ton::ausgeblendet). Noises keep their level.
+    // stop (Ton::ausgeblendet). Noises keep their level, turned down only
+    // where they would rise above -1.1 dBFS (Ton::unterDerDecke).
     void wav(const QString& relativ, const Pcm& klang);
     // German text spoken by espeak-ng, words of the pronunciation table
     // (src/platform/Aussprache.csv) as it says, brought to the voice's one
@@ -135,8 +136,11 @@ namespace Ton {
 QByteArray wavDaten(const Pcm& klang);
 // The sound brought to the loudness of the pad's vowels, measured over its
 // sounding part, with as much less gain as keeps it below -1.1 dBFS, between
-// the samples too (four times oversampled).
+// the samples too (eight times oversampled by its spectrum).
 Pcm angeglichen(Pcm klang);
+// The sound turned down as a whole just so far that it stays below
+// -1.1 dBFS between the samples too; unchanged where it already does.
+Pcm unterDerDecke(Pcm klang);
 // The sound without its offset and rumble: a high-pass, 3 dB down at 60 Hz,
 // that rings only after a sound starts, never in the silence before it; the
 // silence after it stops stays silent.

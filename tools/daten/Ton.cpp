@@ -2,10 +2,9 @@
 
 #include <QtEndian>
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
-#include <numeric>
 
 namespace kh::daten::Ton {
 
@@ -43,31 +42,75 @@ QByteArray wavDaten(const Pcm& klang)
 
 namespace {
 
-// The highest magnitude from each sample to the next: the sample and three
-// points between it and the next one (four times oversampled, a sinc in a
-// Hann window over 16 samples on either side). A sound server that
-// resamples rebuilds the wave between the samples, and there it may rise
-// above them.
+// -1.1 dBFS: the ceiling no sound rises above, between the samples too.
+constexpr double Decke = 0.88 * 32768;
+
+// A fast Fourier transform in place (radix 2, the size a power of two);
+// `vorzeichen` -1 forwards, +1 backwards without the 1/n.
+void fft(std::vector<std::complex<double>>& a, double vorzeichen)
+{
+    const size_t n = a.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(a[i], a[j]);
+    }
+    for (size_t länge = 2; länge <= n; länge <<= 1) {
+        const auto schritt = std::polar(1.0, vorzeichen * 2 * std::numbers::pi / double(länge));
+        for (size_t i = 0; i < n; i += länge) {
+            std::complex<double> w = 1;
+            for (size_t k = i; k < i + länge / 2; ++k) {
+                const auto v = a[k + länge / 2] * w;
+                a[k + länge / 2] = a[k] - v;
+                a[k] += v;
+                w *= schritt;
+            }
+        }
+    }
+}
+
+// The highest magnitude from each sample to the next: the sample and seven
+// points between it and the next one, eight times oversampled by the
+// sound's spectrum, silence on either side. A sound server that resamples
+// rebuilds the wave between the samples, and there it may rise above them;
+// a short filter, four times oversampled, missed up to 0.7 dB of that near
+// the top of the band.
 std::vector<double> spitzen(const std::vector<std::int16_t>& s)
 {
-    constexpr size_t Seite = 16;
-    // kern[k - 1][j]: the weight of sample i + 1 + j - Seite for the point k/4 after sample i.
-    std::array<std::array<double, 2 * Seite>, 3> kern;
-    for (size_t k = 1; k <= kern.size(); ++k)
-        for (size_t j = 0; j < 2 * Seite; ++j) {
-            const double t = std::numbers::pi * (double(j + 1) - double(Seite) - double(k) / 4);
-            kern[k - 1][j] = std::sin(t) / t * 0.5 * (1 + std::cos(t / Seite));
-        }
-    std::vector<double> gepolstert(Seite, 0.0); // silence on either side
-    gepolstert.insert(gepolstert.end(), s.begin(), s.end());
-    gepolstert.resize(gepolstert.size() + Seite, 0.0);
+    constexpr size_t Stille = 1024;
+    size_t n = 2;
+    while (n < s.size() + Stille)
+        n <<= 1;
+    std::vector<std::complex<double>> spektrum(n);
+    std::copy(s.begin(), s.end(), spektrum.begin());
+    fft(spektrum, -1);
+    // The wave j/8 of a sample later is the spectrum turned by e^(2πi f j/8),
+    // f in cycles per sample; half the rate, whose bin stands for both
+    // signs, by cos(π j/8). Two of them at once: one real, one imaginary.
+    constexpr double pi = std::numbers::pi;
+    const std::complex<double> i(0, 1);
+    std::vector<std::complex<double>> achtel(n / 2), dreh(n / 2, 1.0), paar(n);
+    for (size_t k = 0; k < n / 2; ++k)
+        achtel[k] = std::polar(1.0, 2 * pi * double(k) / double(8 * n));
     std::vector<double> spitze(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        spitze[i] = std::abs(double(s[i]));
-        for (const auto& gewichte : kern)
-            spitze[i] = std::max(spitze[i], std::abs(std::inner_product(gewichte.begin(), gewichte.end(),
-                                                                        gepolstert.begin() + i + 1, 0.0)));
+    for (int j = 0; j < 8; j += 2) {
+        paar[n / 2] = spektrum[n / 2] * (std::cos(pi * j / 8) + i * std::cos(pi * (j + 1) / 8));
+        for (size_t k = 0; k < n / 2; ++k) {
+            const auto a = dreh[k], b = a * achtel[k];
+            paar[k] = spektrum[k] * (a + i * b);
+            if (k > 0)
+                paar[n - k] = spektrum[n - k] * (std::conj(a) + i * std::conj(b));
+            dreh[k] = b * achtel[k];
+        }
+        fft(paar, 1);
+        for (size_t m = 0; m < s.size(); ++m)
+            spitze[m] = std::max({spitze[m], std::abs(paar[m].real()), std::abs(paar[m].imag())});
     }
+    for (double& w : spitze)
+        w /= double(n);
     return spitze;
 }
 
@@ -119,8 +162,7 @@ Pcm angeglichen(Pcm klang)
     // -1.1 dBFS, between the samples too, so a sound server that resamples
     // does not clip. The target went down with that ceiling, so the sounds
     // whose peaks hold their gain down stay as loud beside the vowels.
-    constexpr double Ziel = 0.141 * 32768;  // -17 dBFS
-    constexpr double Decke = 0.88 * 32768;  // -1.1 dBFS
+    constexpr double Ziel = 0.141 * 32768; // -17 dBFS
     // A long sentence has a few peaks far above its vowels; they are
     // turned down by at most this much, the rest of the voice untouched,
     // so a sentence is as loud as the word it leads to.
@@ -150,6 +192,19 @@ Pcm angeglichen(Pcm klang)
     const std::vector<double> dämpfung = begrenzung(spitze, verstärkung, Decke, rahmen / 2);
     for (size_t i = 0; i < klang.samples.size(); ++i)
         klang.samples[i] = std::int16_t(std::lround(klang.samples[i] * verstärkung * dämpfung[i]));
+    return klang;
+}
+
+Pcm unterDerDecke(Pcm klang)
+{
+    // A noise keeps its level and the voice its loudness; only a sound
+    // whose peak would still rise above the ceiling is turned down as a
+    // whole, just so far.
+    const std::vector<double> spitze = spitzen(klang.samples);
+    const double höchste = spitze.empty() ? 0 : *std::max_element(spitze.begin(), spitze.end());
+    if (höchste > Decke)
+        for (std::int16_t& s : klang.samples)
+            s = std::int16_t(std::lround(s * Decke / höchste));
     return klang;
 }
 
