@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QHash>
 #include <QStringList>
-#include <algorithm>
 #include <hunspell/hunspell.hxx>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace kh {
 namespace {
@@ -283,8 +283,10 @@ bool basisPasst(const QString& wort, qsizetype n)
 {
     bool basis = false;
     for (const Endung& e : Endungen) {
-        const QString b = wort.chopped(std::min(e.schrift.size(), wort.size()));
-        if (!wort.endsWith(e.schrift) || !buchstabiert(großgeschrieben(b)) || bekannt(b) || !istHauptwort(b))
+        if (!wort.endsWith(e.schrift))
+            continue;
+        const QString b = wort.chopped(e.schrift.size());
+        if (!buchstabiert(großgeschrieben(b)) || bekannt(b) || !istHauptwort(b))
             continue;
         if (b.size() - n >= 2 && istHauptwort(b.mid(n)))
             return true;
@@ -345,23 +347,23 @@ std::optional<QString> Zusammensetzungslesung(const QString& wort)
     const auto zerlegbar = [&](const QString& rest) { return rest.size() >= 2 && !istAbleitung(rest, w) && !bekannt(w); };
     // The table noun first; the rest must be a noun (Adlern-asen is not,
     // Adler-nasen is).
-    const auto vorneLesung = [&](qsizetype n) -> std::optional<QString> {
+    // The reading and the first part's link length.
+    const auto vorneLesung = [&](qsizetype n) -> std::optional<std::pair<QString, qsizetype>> {
         const QString rest = w.mid(n);
         const auto vorn = vorderteil(w.left(n));
         if (!vorn || !zerlegbar(rest) || !istHauptwort(rest) || !schnittPasst(w, n, vorn->passt && kannEnden(rest)))
             return std::nullopt;
         if (const auto hinten = restlesung(rest))
-            return vorn->phoneme + nebenbetont(*hinten);
+            return std::pair{vorn->phoneme + nebenbetont(*hinten), vorn->fuge};
         return std::nullopt;
     };
     // Its longest form first, but where the bare noun makes a compound
     // with the rest too, that cut wins (Kuchen-stücke, not Kuchens-tücke).
     for (qsizetype n = w.size() - 2; n >= 2; --n) {
         if (const auto lesung = vorneLesung(n)) {
-            const auto vorn = vorderteil(w.left(n));
-            if (const auto bar = vorn->fuge ? vorneLesung(n - vorn->fuge) : std::nullopt)
-                return bar;
-            return lesung;
+            if (const auto bar = lesung->second ? vorneLesung(n - lesung->second) : std::nullopt)
+                return bar->first;
+            return lesung->first;
         }
     }
     // The table noun last: the other part begins compounds or is a noun
