@@ -276,9 +276,11 @@ std::optional<Teil> hinterteil(const QString& teil)
     return Teil{f->phoneme, kannEnden(teil) || !kannEnden(f->nomen)};
 }
 
-// Where the dictionary reads the word only as a compound and has it
-// without a form's ending as a noun too, the cut must cut that noun into
-// two nouns: Gewissenszweifel-s is no compound with Fels.
+// Where the dictionary reads the word only as a compound and has it as a
+// form of a noun too, the cut must not fall inside the noun that takes
+// the ending: Gewissenszweifel-s is no compound with Fels. A string the
+// dictionary merely accepts without the ending (Hubschrauberbei,
+// Ananasse) is no such noun: the word is no form of it.
 bool basisPasst(const QString& wort, qsizetype n)
 {
     bool basis = false;
@@ -286,9 +288,9 @@ bool basisPasst(const QString& wort, qsizetype n)
         if (!wort.endsWith(e.schrift))
             continue;
         const QString b = wort.chopped(e.schrift.size());
-        if (!buchstabiert(großgeschrieben(b)) || bekannt(b) || !istHauptwort(b))
+        if (!buchstabiert(großgeschrieben(b)) || bekannt(b) || !istFormVon(wort, b, e.schrift))
             continue;
-        if (b.size() - n >= 2 && istHauptwort(b.mid(n)))
+        if (n <= b.size() - kopf(b)->size())
             return true;
         basis = true;
     }
@@ -322,7 +324,8 @@ std::optional<QString> restlesung(const QString& rest)
         return p;
     if (const auto p = Formlesung(rest))
         return p;
-    const QString p = Eigenlesung(rest);
+    // A noun with its capital: the voice reads a few nouns by it (Weg).
+    const QString p = Eigenlesung(istHauptwort(rest) ? großgeschrieben(rest) : rest);
     if (p.isEmpty() || p.contains(u' ') || p.contains(u'('))
         return std::nullopt;
     return p;

@@ -7,6 +7,8 @@
 #include "platform/RichTextBox.h"
 #include "platform/Uhr.h"
 
+#include <algorithm>
+
 namespace kh {
 namespace {
 
@@ -22,17 +24,36 @@ void aufSchweigenWarten(const QString& sprechtext, const std::function<bool()>& 
         Uhr::schlafen(Abfragetakt);
 }
 
+// Capitals A..Z are spoken small, so that a word in capitals and a letter
+// alone are read as a word and a sound, not spelled. A word written as a
+// noun, a capital and small letters after it, keeps its capital: the voice
+// reads a few nouns by it (der Weg, but weg).
+void kleinGesprochen(QString& w)
+{
+    qsizetype i = 0;
+    while (i < w.size()) {
+        if (!w[i].isLetter()) {
+            ++i;
+            continue;
+        }
+        qsizetype ende = i + 1;
+        while (ende < w.size() && w[ende].isLetter())
+            ++ende;
+        const bool nomen = ende - i >= 2 && w[i].isUpper()
+                           && std::all_of(w.cbegin() + i + 1, w.cbegin() + ende, [](QChar c) { return c.isLower(); });
+        for (; !nomen && i < ende; ++i)
+            if (w[i] >= u'A' && w[i] <= u'Z')
+                w[i] = QChar(w[i].unicode() + 32);
+        i = ende;
+    }
+}
+
 } // namespace
 
 std::vector<Vorlesewort> Vorlesewörter(const QString& markiert, int start)
 {
     QString w = markiert + QLatin1Char(' ');
-    for (QChar& c : w) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-        else if (c == u'\n')
-            c = u' ';
-    }
+    w.replace(u'\n', u' ');
     std::vector<Vorlesewort> wörter;
     int pos = start, erstes = 0, n = 0;
     for (int i = 0; i < w.size(); ++i) {
@@ -41,6 +62,7 @@ std::vector<Vorlesewort> Vorlesewörter(const QString& markiert, int start)
             continue;
         QString sprechtext = w.mid(erstes, n);
         sprechtext.remove(Bildzeichen);
+        kleinGesprochen(sprechtext);
         wörter.push_back({pos, n - 1, sprechtext});
         erstes += n;
         pos += n;

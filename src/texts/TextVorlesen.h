@@ -19,9 +19,10 @@ struct Vorlesewort {
 };
 
 // Splits a marked text that starts at box offset `start` into the words
-// read one by one: capitals A..Z spoken small, a line feed as a blank, a
-// word ended by a blank or carriage return and spoken with it. Pictures in
-// the marking keep their place but are not spoken.
+// read one by one: capitals A..Z spoken small except a noun's first (Weg),
+// a line feed as a blank, a word ended by a blank or carriage return and
+// spoken with it. Pictures in the marking keep their place but are not
+// spoken.
 std::vector<Vorlesewort> Vorlesewörter(const QString& markiert, int start);
 
 // How long the robot waits at most for one word to be spoken: a few

@@ -74,8 +74,8 @@ TEST(Aussprache, TabelleHatGrundUndKeinWortDoppelt)
     }
 }
 
-// Stories are read lower-cased, the word chain may show capitals: a word is
-// found in any case, whole, with the punctuation around it left in place.
+// Stories and the word chain may reach the voice in any letter case: a
+// word is found in any case, whole, with the punctuation around it left in place.
 TEST(Aussprache, SprechtextErsetztGanzeWörterJederSchreibung)
 {
     ASSERT_TRUE(Aussprache(QStringLiteral("Blume")));
@@ -94,7 +94,7 @@ TEST(Aussprache, SprechtextErsetztGanzeWörterJederSchreibung)
         {"(Zebra", "( " + inKlammern("Zebra")},
         // Hyphenated: whole where the table has it, else part by part.
         {"U-Boot", inKlammern("U-Boot")},
-        {"Nashorn-Baby", inKlammern("Nashorn") + "-Baby"},
+        {"Nashorn-Kind", inKlammern("Nashorn") + "-Kind"},
         // Whole words and their forms; a letter alone as the pad says it.
         {"Blumen Gänse Mh A", "[[bl'u:m@n]] Gänse Mh [['A:]]"},
         {"Hallo, wie heißt du?", "Hallo, wie heißt du?"},
@@ -122,7 +122,7 @@ TEST(Aussprache, DieStimmeSprichtWasDieTabelleSagt)
 {
     QString satz;
     for (const Vorlesewort& w : Vorlesewörter(QStringLiteral("Die Blume blüht."), 0))
-        if (w.sprechtext.startsWith(QLatin1String("blume")))
+        if (w.sprechtext.startsWith(QLatin1String("Blume")))
             satz = gesprochen(w.sprechtext);
     EXPECT_EQ(satz, *Aussprache(QStringLiteral("Blume")));
     EXPECT_TRUE(gesprochen(QStringLiteral("Die Blume blüht.")).contains(*Aussprache(QStringLiteral("Blume"))));
@@ -212,6 +212,28 @@ TEST(Aussprache, TastenAlleinKlingenWieDieTaste)
         EXPECT_EQ(gesprochen(QString::fromUtf8(text)), Eigenlesung(QString::fromUtf8(text))) << text;
 }
 
+// The voice reads a few nouns by their capital (der Weg, die Art, die
+// Bucht): a story read aloud keeps a noun's capital, also in the part of
+// a compound that the voice reads, while a word in capitals only is read
+// small, as a word and not spelled.
+TEST(Aussprache, VorlesenBehältDenGroßbuchstabenDesNomens)
+{
+    const struct {
+        const char* markiert;
+        qsizetype wort;
+        const char* phoneme;
+    } fälle[] = {
+        {"Der Weg ist weit.", 1, "v'e:k"}, {"Zwei Wege", 1, "v'e:g@"},       {"Der Schulweg", 1, "S'u:lv,e:k"},
+        {"Eine Art Hund", 1, "_!'A:rt"},   {"Viele Arten", 1, "_!'A:rt@n"},  {"Die Buchten", 1, "b'Uxt@n"},
+        {"Der Hamsterweg", 1, "h'amst3v,e:k"},
+        {"Mein Hund läuft weg.", 3, "v'Ek"}, {"ICH GEHE WEG.", 2, "v'Ek"},
+    };
+    for (const auto& f : fälle) {
+        const QStringList spuren = vorgelesen(QString::fromUtf8(f.markiert));
+        EXPECT_TRUE(gehört(spuren.value(f.wort), QString::fromUtf8(f.phoneme))) << f.markiert << " -> " << spuren.join(u'|').toStdString();
+    }
+}
+
 // Forms and compounds of table nouns follow the row where the German
 // dictionary has the form or the cut, or lacks the noun, its form or its
 // compound flags: the link stays on the first part, the other part (from
@@ -249,6 +271,23 @@ TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
         // The bare first part wins over one with a link; Ei is a part.
         {"Kuchenstücke", "k'u:x@nSt,yk@"}, {"Kabelstücke", "k'A:b@lSt,yk@"}, {"Radiosendung", "r'A:di:o:z,EndUN"},
         {"Ameisenei", "_!'A:maIz@n_!,aI"},
+        // A noun the voice reads with its capital, as the rest of a cut.
+        {"Hamsterwege", "h'amst3v,e:g@"},
+        // Cuts where the dictionary merely accepts the word without its
+        // last letters (Hubschrauberbei, Ananasse).
+        {"Hubschrauberbein", "h'u:pSr,aUb3b,aIn"}, {"Hubschrauberstein", "h'u:pSr,aUb3St,aIn"},
+        {"Hubschrauberbecken", "h'u:pSr,aUb3b,Ek@n"}, {"Hubschrauberbesen", "h'u:pSr,aUb3b,e:z@n"},
+        {"Skifahrerstein", "S'i:f,A:R3St,aIn"}, {"Ananassee", "_!'ananasz,e:"},
+        // Loan words as German says them, in their forms and with German
+        // words; English words that join none keep the voice's reading.
+        {"Party", "p'A:rti:"},           {"Jeans", "dZ'i:ns"},              {"Comic", "k'OmIk"},
+        {"Teddys", "t'Edi:s"},           {"Ponys", "p'Oni:s"},              {"Partys", "p'A:rti:s"},
+        {"Comics", "k'OmIks"},           {"Babys", "b'e:bi:s"},             {"Shows", "S'o:s"},
+        {"Geburtstagsparty", "g@b'URtstA:ksp,A:rti:"}, {"Kinderparty", "k'Ind3p,A:rti:"},
+        {"Hasenbaby", "h'A:z@nb,e:bi:"}, {"Babyschuhe", "b'e:bi:S,u:@"},    {"Zaubershow", "ts'aUb3S,o:"},
+        {"Spielzeugshop", "Sp'i:ltsOYkS,Op"}, {"Jeansjacke", "dZ'i:nsj,ak@"}, {"Partyhut", "p'A:rti:h,u:t"},
+        {"Teddybär", "t'Edi:b,E:r"},     {"Ponyhof", "p'Oni:h,o:f"},        {"Fußballteam", "f'Usbalt,i:m"},
+        {"Skateboard", std::nullopt},    {"Babysitter", std::nullopt},
         // Only containing a table word; verb and adjective forms.
         {"vorbei", std::nullopt},        {"vorn", std::nullopt},            {"Cappuccino", std::nullopt},
         {"Cape", std::nullopt},          {"Malte", std::nullopt},           {"Kabeljau", std::nullopt},
@@ -272,6 +311,11 @@ TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
     ASSERT_EQ(geschichte.size(), 3);
     EXPECT_TRUE(gehört(geschichte[1], QStringLiteral("bl'u:m@n")) && gehört(geschichte[2], QStringLiteral("m'o:nd@")))
         << geschichte.join(u'|').toStdString();
+    const QStringList fest = vorgelesen(QStringLiteral("Teddys Geburtstagsparty am Ananassee"));
+    ASSERT_EQ(fest.size(), 4);
+    EXPECT_TRUE(gehört(fest[0], QStringLiteral("t'Edi:s")) && gehört(fest[1], QStringLiteral("g@b'URtstA:ksp,A:rti:"))
+                && gehört(fest[3], QStringLiteral("_!'ananasz,e:")))
+        << fest.join(u'|').toStdString();
     const QStringList zellen = Wortkettenzellen(QStringLiteral("Hotels"));
     EXPECT_TRUE(gesprochen(WortkettePrüfen(zellen, QStringLiteral("Hotel"), 0, 1).Gesprochen).startsWith(QLatin1String("hot'Els ")));
 }

@@ -488,7 +488,7 @@ TEST_F(SchreibenTest, LeserobotNachSchalter)
     s->rtfText->setSelStart(0);
     s->rtfText->setSelLength(8);
     s->cmdGliedern_MouseDown();
-    EXPECT_EQ(Sprachaufnahme::liste(), (QStringList{"der ", "hund "}));
+    EXPECT_EQ(Sprachaufnahme::liste(), (QStringList{"Der ", "Hund "}));
     EXPECT_EQ(s->rtfText->SelText(), "Hund");
 }
 

@@ -26,12 +26,17 @@ TEST(TextVorlesen, WörterEinerMarkierung)
         std::vector<Vorlesewort> wörter;
     };
     const Fall fälle[] = {
-        {"Der Hund", 0, {{0, 3, "der "}, {4, 4, "hund "}}},
+        // A word written as a noun keeps its capital; capitals only, a
+        // letter alone and other mixtures are spoken small.
+        {"Der Weg", 0, {{0, 3, "Der "}, {4, 3, "Weg "}}},
         {"OMA ruft.", 10, {{10, 3, "oma "}, {14, 5, "ruft. "}}},
+        {"ICH GEHE WEG.", 0, {{0, 3, "ich "}, {4, 4, "gehe "}, {9, 4, "weg. "}}},
+        {"A B", 0, {{0, 1, "a "}, {2, 1, "b "}}},
+        {"U-Boot, HaLLo \"Weg\"", 0, {{0, 7, "u-Boot, "}, {8, 5, "hallo "}, {14, 5, "\"Weg\" "}}},
         {QStringLiteral("Äpfel  a"), 0, {{0, 5, QStringLiteral("Äpfel ")}, {6, 0, " "}, {7, 1, "a "}}},
-        {"Hund\rweg ", 2, {{2, 4, "hund\r"}, {7, 3, "weg "}, {11, 0, " "}}},
-        {"Zeile\nzwei", 0, {{0, 5, "zeile "}, {6, 4, "zwei "}}},
-        {QStringLiteral("Da") + Bild + "s " + Bild, 0, {{0, 4, "das "}, {5, 1, " "}}},
+        {"Hund\rweg ", 2, {{2, 4, "Hund\r"}, {7, 3, "weg "}, {11, 0, " "}}},
+        {"Zeile\nzwei", 0, {{0, 5, "Zeile "}, {6, 4, "zwei "}}},
+        {QStringLiteral("Da") + Bild + "s " + Bild, 0, {{0, 4, "Das "}, {5, 1, " "}}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.markiert.toStdString());
@@ -83,7 +88,7 @@ TEST_F(VorlesenTest, MarkierungÜberZeilenumbruchUndBild)
     const std::vector<std::pair<int, QString>> erwartet = {
         {3, "Meer"}, {8, "ein"}, {12, QString(Bild)}, {14, "Boot."}};
     EXPECT_EQ(markiert, erwartet);
-    EXPECT_EQ(Sprachaufnahme::liste(), (QStringList{"meer\r", "ein ", " ", "boot. "}));
+    EXPECT_EQ(Sprachaufnahme::liste(), (QStringList{"Meer\r", "ein ", " ", "Boot. "}));
     EXPECT_EQ(box.SelText(), "Boot.");
     EXPECT_TRUE(robot.bild().toImage() == auf.toImage());
 }
@@ -106,8 +111,8 @@ TEST_F(VorlesenTest, EinstummerSprecherHältNichtAuf)
     const auto vorher = Uhr::jetztMs();
     TextVorlesen(box, robot, auf, zu, NachDemVorlesen::HinterDieMarkierung, [] { return true; });
     const double gewartet = double(Uhr::jetztMs() - vorher) / 1000.0;
-    const double schranke = 0.1 + Wortwartezeit("hund ") + Wortwartezeit("bellt ");
-    EXPECT_EQ(Sprachaufnahme::liste(), (QStringList{"hund ", "bellt "}));
+    const double schranke = 0.1 + Wortwartezeit("Hund ") + Wortwartezeit("bellt ");
+    EXPECT_EQ(Sprachaufnahme::liste(), (QStringList{"Hund ", "bellt "}));
     EXPECT_GE(gewartet, schranke - 0.1);
     EXPECT_LE(gewartet, schranke + 0.1);
     // Behind the marking, nothing selected.
