@@ -333,6 +333,16 @@ std::optional<QString> restlesung(const QString& rest)
 
 QString nebenbetont(QString phoneme) { return phoneme.replace(u'\'', u','); }
 
+// A first part carries the compound's main stress, also where the voice
+// gives it only a secondary one on its own (Photo: f,o:to:).
+QString hauptbetont(QString phoneme)
+{
+    if (!phoneme.contains(u'\''))
+        if (const qsizetype i = phoneme.indexOf(u','); i >= 0)
+            phoneme[i] = u'\'';
+    return phoneme;
+}
+
 } // namespace
 
 std::optional<QString> Formlesung(const QString& wort)
@@ -377,7 +387,7 @@ std::optional<QString> Zusammensetzungslesung(const QString& wort)
         if (!hinten || !zerlegbar(rest) || !(kannAnfangen(rest) || istHauptwort(rest)) || !schnittPasst(w, n, hinten->passt))
             continue;
         if (const auto vorn = restlesung(rest))
-            return *vorn + nebenbetont(hinten->phoneme);
+            return hauptbetont(*vorn) + nebenbetont(hinten->phoneme);
     }
     return std::nullopt;
 }

@@ -264,7 +264,7 @@ TEST(Aussprache, FormenUndZusammensetzungenFolgenDerZeile)
         {"Laternenumzug", "lat'ERn@n_!,Umts,u:k"}, {"Raketenwissenschaft", "Rak'e:t@nv,Is@nS,aft"},
         {"Hotelzimmer", "hot'Elts,Im3"}, {"Blumentopf", "bl'u:m@nt,Opf"},   {"Zeitungsente", "ts'aItUNs_!,Ent@"},
         {"Raketenstart", "Rak'e:t@nSt,art"}, {"Wiesenblumen", "v'i:z@nbl,u:m@n"}, {"Halbmond", "h'alpm,o:nt"},
-        {"Mondrakete", "m'o:ntRak,e:t@"}, {"Kanufahrer", "k'A:nu:f,A:R3"},
+        {"Mondrakete", "m'o:ntRak,e:t@"}, {"Kanufahrer", "k'A:nu:f,A:R3"}, {"Photonenrakete", "f'o:to:n@nRak,e:t@"},
         // Compounds of nouns the dictionary has no compound flags for.
         {"Igluhaus", "_!'i:gluh,aUs"},   {"Koalabär", "ko:'A:lA:b,E:r"},    {"Zebrafell", "ts'e:bRaf,El"},
         {"Pinguinhaus", "p'INgui:nh,aUs"},
