@@ -125,20 +125,26 @@ std::optional<QString> kopf(const QString& wort)
 // dictionary lacks it; without the dictionary only its own.
 bool istHauptwort(const QString& wort) { return kopf(wort).has_value() || (Tabellennomen(wort) && wörterbuchDa()); }
 
-// `wort` is `hauptwort` with `endung` and the dictionary has it as one of
-// that noun's forms (Monde, Hotels; not Hanse of Hans).
-bool istFormVon(const QString& wort, const QString& hauptwort, QLatin1String endung)
+// Where `wort` is `hauptwort` with `endung` and the dictionary has it as
+// one of that noun's forms (Monde, Hotels; not Hanse of Hans): the noun
+// that takes the ending, `hauptwort`'s last part (kopf).
+std::optional<QString> formkopf(const QString& wort, const QString& hauptwort, QLatin1String endung)
 {
     if (bekannt(wort))
-        return false;
+        return std::nullopt;
     const auto k = kopf(hauptwort);
     if (!k)
-        return false;
+        return std::nullopt;
     const QStringList stämme = hauptwortstämme(*k + endung);
     for (const QString& s : hauptwortstämme(*k))
         if (stämme.contains(s))
-            return true;
-    return false;
+            return k;
+    return std::nullopt;
+}
+
+bool istFormVon(const QString& wort, const QString& hauptwort, QLatin1String endung)
+{
+    return formkopf(wort, hauptwort, endung).has_value();
 }
 
 // The endings of a noun's forms and the sounds they add; those a compound
@@ -288,9 +294,12 @@ bool basisPasst(const QString& wort, qsizetype n)
         if (!wort.endsWith(e.schrift))
             continue;
         const QString b = wort.chopped(e.schrift.size());
-        if (!buchstabiert(großgeschrieben(b)) || bekannt(b) || !istFormVon(wort, b, e.schrift))
+        if (!buchstabiert(großgeschrieben(b)) || bekannt(b))
             continue;
-        if (n <= b.size() - kopf(b)->size())
+        const auto k = formkopf(wort, b, e.schrift);
+        if (!k)
+            continue;
+        if (n <= b.size() - k->size())
             return true;
         basis = true;
     }

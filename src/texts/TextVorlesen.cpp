@@ -41,9 +41,9 @@ void kleinGesprochen(QString& w)
             ++ende;
         const bool nomen = ende - i >= 2 && w[i].isUpper()
                            && std::all_of(w.cbegin() + i + 1, w.cbegin() + ende, [](QChar c) { return c.isLower(); });
-        for (; !nomen && i < ende; ++i)
-            if (w[i] >= u'A' && w[i] <= u'Z')
-                w[i] = QChar(w[i].unicode() + 32);
+        for (qsizetype j = i; !nomen && j < ende; ++j)
+            if (w[j] >= u'A' && w[j] <= u'Z')
+                w[j] = QChar(w[j].unicode() + 32);
         i = ende;
     }
 }
