@@ -280,6 +280,14 @@ void durchgliedern2::BoxZeigen(int i, const QString& text, const QColor& schrift
     repaint();
 }
 
+void durchgliedern2::EingabeZeigen(const QString& buchstabe)
+{
+    lblEingabe->setText(buchstabe);
+    m_hinweis = buchstabe;
+    m_hinweisfarbe = Rot;
+    lblEingabe->repaint();
+}
+
 void durchgliedern2::Taste_MouseDown(int index)
 {
     const int k = index + 1;
@@ -309,10 +317,7 @@ void durchgliedern2::Taste_MouseDown(int index)
         return;
     case Befund::SchonDa:
     case Befund::Fehlt:
-        lblEingabe->setText(p.Buchstabe);
-        m_hinweis = p.Buchstabe;
-        m_hinweisfarbe = Rot;
-        lblEingabe->repaint();
+        EingabeZeigen(p.Buchstabe);
         lautausgabe::durchgliedern2(m_pad, tastentext);
         Tonausgabe(p.befund == Befund::SchonDa ? QStringLiteral("wav\\kam schon in dem Wort vor.wav")
                                                : QStringLiteral("wav\\kommt nicht in dem Wort vor.wav"),

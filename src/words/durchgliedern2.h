@@ -40,6 +40,12 @@ public:
     const QString& Hinweisbuchstabe() const { return m_hinweis; }
     QColor Hinweisfarbe() const { return m_hinweisfarbe; }
 
+    // Letter `text` in box i (1..10), in colour `schrift`; the boxes follow
+    // their texts' widths.
+    void BoxZeigen(int i, const QString& text, const QColor& schrift);
+    // A wrong letter in the red box.
+    void EingabeZeigen(const QString& buchstabe);
+
     Bildfeld* imgende;
     Bildfeld* imgAufgabe;
     Bildfeld* Speaker;
@@ -61,7 +67,6 @@ private:
     void Anzeige();
     void WortBeendet();
     void Boxenfluss();
-    void BoxZeigen(int i, const QString& text, const QColor& schrift);
     void LampenZeigen(int an);
     // The captions in small letters or capitals, placed between the key rows.
     void Beschriftung(bool klein);

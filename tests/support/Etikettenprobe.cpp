@@ -5,6 +5,8 @@
 #include <QLayout>
 #include <QPainter>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -174,9 +176,14 @@ QString steuerelement(const QWidget& w, const QRect& platz)
 
 QStringList AbgeschnitteneEtiketten(QWidget& fenster)
 {
-    QStringList befund;
     auslegen(fenster);
-    for (QLabel* l : fenster.findChildren<QLabel*>()) {
+    return AbgeschnitteneEtiketten(fenster.findChildren<QLabel*>());
+}
+
+QStringList AbgeschnitteneEtiketten(const QList<QLabel*>& etiketten)
+{
+    QStringList befund;
+    for (QLabel* l : etiketten) {
         if (!zuPrüfen(*l))
             continue;
         QPoint ursprung;
@@ -253,6 +260,31 @@ QStringList EtikettenAusserRahmen(QWidget& fenster)
                                rechteck(rahmen.box), rechteck(draussen));
     }
     return befund;
+}
+
+QStringList AbgeschnittenerText(QTextEdit& box)
+{
+    // The document drawn whole, with room around it: what the viewport
+    // shows is its top left part of the viewport's size.
+    const QSize sicht = box.viewport()->size();
+    QImage bild(sicht + QSize(2 * Spielraum, 2 * Spielraum), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    {
+        QPainter p(&bild);
+        p.translate(Spielraum, Spielraum);
+        box.document()->drawContents(&p);
+    }
+    const QRect gezeigt(QPoint(Spielraum, Spielraum), sicht);
+    QRect draussen;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qAlpha(bild.pixel(x, y)) > Deckkraft && !gezeigt.contains(x, y) && y < Spielraum + sicht.height())
+                draussen |= QRect(x, y, 1, 1);
+    if (draussen.isEmpty())
+        return {};
+    return {QStringLiteral("'%1' in %2: shown %3, ink outside at %4")
+                .arg(box.toPlainText().left(30), box.window()->metaObject()->className(),
+                     rechteck(QRect(QPoint(), sicht)), rechteck(draussen.translated(-Spielraum, -Spielraum)))};
 }
 
 QRect Etikettentinte(QLabel& l)

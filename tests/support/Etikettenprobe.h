@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QLabel;
+class QTextEdit;
 class QWidget;
 
 namespace kh {
@@ -15,6 +16,8 @@ namespace kh {
 // One line per label below `fenster` whose text is cut: its name or text,
 // its contents and where the ink went.
 QStringList AbgeschnitteneEtiketten(QWidget& fenster);
+// The same for the labels given.
+QStringList AbgeschnitteneEtiketten(const QList<QLabel*>& etiketten);
 
 // One line per label below `fenster` whose text leaves the frame drawn
 // around it, and per control that reaches into such a frame from outside.
@@ -23,6 +26,10 @@ QStringList AbgeschnitteneEtiketten(QWidget& fenster);
 // if that ground is closed and small: not touching the window's edge and
 // covering at most an eighth of the window. Labels on open ground have none.
 QStringList EtikettenAusserRahmen(QWidget& fenster);
+
+// One line when the text of `box`, as it stands unscrolled, puts ink
+// outside what the box shows (its viewport).
+QStringList AbgeschnittenerText(QTextEdit& box);
 
 // Where a label's text puts ink, in its parent's coordinates.
 QRect Etikettentinte(QLabel& l);

@@ -10,6 +10,7 @@
 #include "letters/Lautgruppen.h"
 #include "letters/Memory.h"
 #include "pad/Tasten.h"
+#include "platform/RichTextBox.h"
 #include "platform/Schriften.h"
 #include "platform/Temp.h"
 #include "support/Bildschirmtest.h"
@@ -18,14 +19,19 @@
 #include "teacher/Einstellungstabelle.h"
 #include "teacher/einst0.h"
 #include "texts/Mail.h"
+#include "texts/Schreiben.h"
+#include "texts/Schulschrift.h"
 #include "words/Durchgliederung.h"
+#include "words/Verwandeln2.h"
 #include "words/durchgliedern2.h"
+#include "words/verwandeln.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSlider>
+#include <functional>
 #include <memory>
 
 using namespace kh;
@@ -63,6 +69,11 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             daten.schreibe(QStringLiteral("Screens\\") + datei, f.readAll());
         }
+        for (const QString& datei : {QStringLiteral("wortschatz.dg1"), QStringLiteral("wortschatz.dg2")}) {
+            QFile f(Starter::pfad() + QStringLiteral("data/") + datei);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+            daten.schreibe(QStringLiteral("data\\") + datei, f.readAll());
+        }
         for (const QString& kind : Namen)
             ASSERT_EQ(KontoAnlegen(Klasse1, kind), Kontoergebnis::Erledigt);
     }
@@ -72,6 +83,15 @@ protected:
     {
         for (const QString& b : AbgeschnitteneEtiketten(fenster) + EtikettenAusserRahmen(fenster)) {
             const QString zeile = wo.isEmpty() ? b : wo + QStringLiteral(": ") + b;
+            if (!befund.contains(zeile))
+                befund << zeile;
+        }
+    }
+    // Only the labels given, in the window they stand in.
+    void prüfen(const QList<QLabel*>& etiketten, const QString& wo)
+    {
+        for (const QString& b : AbgeschnitteneEtiketten(etiketten)) {
+            const QString zeile = wo + QStringLiteral(": ") + b;
             if (!befund.contains(zeile))
                 befund << zeile;
         }
@@ -166,6 +186,111 @@ TEST_F(Etiketten, SpielständeUndStufen)
             prüfen(d);
         }
     }
+}
+
+// Letters as the child meets them after pressing and typing, not only as a
+// screen opens: one row per screen and state, each showing its texts, in
+// every school font.
+TEST_F(Etiketten, JederZustandInJederSchrift)
+{
+    struct Zustand {
+        const char* bildschirm;
+        const char* zustand;
+        int schreibweise;                  // the child's letter setting
+        std::function<void(int schrift)> zeigen; // shows every text of the state and checks it
+    };
+    const QStringList Buchstaben = [] {
+        QStringList b;
+        for (const QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜabcdefghijklmnopqrstuvwxyzäöüß"))
+            b << QString(c);
+        return b;
+    }();
+    // Both word lists of "Wörter schreiben", and the words the children met.
+    const auto wortliste = [](const QString& endung) {
+        QStringList w{QStringLiteral("Öl"), QStringLiteral("Kugel"), QStringLiteral("HÜTE"), QStringLiteral("ÖL")};
+        for (int n = 1; n <= Durchgliederung::Wortzahl; ++n)
+            w << Durchgliederung::WortLesen(n, endung);
+        w.removeAll(QString());
+        return w;
+    };
+    const QStringList Wörter = wortliste(QStringLiteral("dg1")) + wortliste(QStringLiteral("dg2"));
+
+    const std::vector<Zustand> zustände = {
+        // ---- the writing pad and its switch board ----
+
+        // ---- the story box ----
+        {"Schreiben", "story box, first line at every size", 1,
+         [&](int schrift) {
+             Schreiben& s = oeffnen<Schreiben>();
+             for (const double größe : {14.0, 25.0, 36.0})
+                 for (const bool fett : {false, true})
+                     for (const QString& text : {QStringLiteral("ÄÖÜ"), QStringLiteral("Öl Äpfel Übermut")}) {
+                         s.rtfText->setText(text);
+                         s.rtfText->setSelStart(0);
+                         s.rtfText->setSelLength(int(text.size()));
+                         s.rtfText->setSelFontName(Schulschrift(schrift));
+                         s.rtfText->setSelFontSize(größe);
+                         s.rtfText->setSelBold(fett);
+                         s.rtfText->setSelLength(0);
+                         for (const QString& b : AbgeschnittenerText(*s.rtfText))
+                             if (!befund.contains(b))
+                                 befund << QStringLiteral("%1 pt: ").arg(größe) + b;
+                     }
+         }},
+
+        // ---- the word machines ----
+        {"durchgliedern2", "letter boxes with each word", 1,
+         [&](int) {
+             durchgliedern2& d = oeffnen<durchgliedern2>();
+             for (const QString& wort : Wörter) {
+                 const int n = std::min(int(wort.size()), Durchgliederung::MaxBuchstaben);
+                 for (int i = 1; i <= Durchgliederung::MaxBuchstaben; ++i) {
+                     d.LblBst[size_t(i)]->setVisible(i <= n);
+                     d.BoxZeigen(i, i <= n ? wort.mid(i - 1, 1) : QString(), Qt::black);
+                 }
+                 prüfen(QList<QLabel*>(d.LblBst.begin() + 1, d.LblBst.end()), wort);
+             }
+         }},
+        {"durchgliedern2", "red box with each letter", 1,
+         [&](int) {
+             durchgliedern2& d = oeffnen<durchgliedern2>();
+             for (const QString& b : Buchstaben + QStringList{QStringLiteral("Sch"), QStringLiteral("sch")}) {
+                 d.EingabeZeigen(b);
+                 prüfen({d.lblEingabe}, b);
+             }
+         }},
+        {"verwandeln", "chute and out-box with each letter", 1,
+         [&](int) {
+             verwandeln& v = oeffnen<verwandeln>();
+             for (const QString& b : Buchstaben) {
+                 for (QLabel* zelle : v.Label3) {
+                     zelle->setText(b);
+                     zelle->show();
+                 }
+                 v.Label4->setText(b);
+                 prüfen(QList<QLabel*>(v.Label3.begin(), v.Label3.end()) << v.Label4, b);
+             }
+         }},
+        {"Verwandeln2", "chute and out-box with each letter", 1,
+         [&](int) {
+             Verwandeln2& v = oeffnen<Verwandeln2>();
+             for (const QString& b : Buchstaben) {
+                 for (QLabel* zelle : v.Label3) {
+                     zelle->setText(b);
+                     zelle->show();
+                 }
+                 v.Label4->setText(b);
+                 prüfen(QList<QLabel*>(v.Label3.begin(), v.Label3.end()) << v.Label4, b);
+             }
+         }},
+    };
+    for (int schrift = 1; schrift <= 3; ++schrift)
+        for (const Zustand& z : zustände) {
+            SCOPED_TRACE(QStringLiteral("%1, %2, font %3").arg(z.bildschirm, z.zustand).arg(schrift).toStdString());
+            alsKind(Kind1, schrift, z.schreibweise);
+            z.zeigen(schrift);
+        }
+    schliessen();
 }
 
 TEST_F(Etiketten, MeldungenDerPost)
