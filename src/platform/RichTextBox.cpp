@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPrinter>
@@ -15,7 +16,10 @@
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 namespace kh {
 namespace {
@@ -31,12 +35,42 @@ QString umbrücheAlsCr(QString text)
 
 QString absolut(const QString& pfad) { return QFileInfo(pfad).absoluteFilePath(); }
 
+// The school faces at the largest size a story takes: Comfortaa draws its
+// umlaut dots up to 9 px above the ascent it declares, where the first line
+// would lose them to the box's edge.
+int umlautraum(const QPaintDevice* gerät)
+{
+    qreal raum = 0;
+    for (const char* name : {"KorvoN", "KorvoS", "KorvoB"})
+        for (const bool fett : {false, true})
+            for (const bool kursiv : {false, true}) {
+                QFont f{QString::fromLatin1(name)};
+                f.setPointSizeF(36);
+                f.setBold(fett);
+                f.setItalic(kursiv);
+                const QFontMetricsF maß(f, gerät);
+                raum = std::max(raum, -maß.tightBoundingRect(QStringLiteral("ÄÖÜ")).top() - maß.ascent());
+            }
+    return int(std::ceil(raum)) + 1;
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(QWidget* eltern) : QTextEdit(eltern)
 {
     setAcceptRichText(false);
     setBackColor(palette().color(QPalette::Base));
+    randSetzen(*document());
+}
+
+void RichTextBox::randSetzen(QTextDocument& doc)
+{
+    static const int raum = umlautraum(this);
+    QTextFrameFormat f = doc.rootFrame()->frameFormat();
+    f.setTopMargin(doc.documentMargin() + raum);
+    doc.rootFrame()->setFrameFormat(f);
+    // Room for the dots is no step a child can undo.
+    doc.clearUndoRedoStacks();
 }
 
 bool RichTextBox::LoadFile(const QString& pfad)
@@ -97,6 +131,7 @@ bool RichTextBox::SaveFile(const QString& pfad)
 void RichTextBox::dokumentÜbernehmen(QTextDocument* doc)
 {
     doc->setDefaultFont(font());
+    randSetzen(*doc);
     doc->setUndoRedoEnabled(true);
     const QPointer<QTextDocument> alt = document();
     setDocument(doc);
@@ -115,6 +150,7 @@ QString RichTextBox::Text() const
 void RichTextBox::setText(const QString& text)
 {
     clear();
+    randSetzen(*document());
     setSelText(text);
 }
 

@@ -98,6 +98,8 @@ private:
     std::optional<T> einheitlich(Lesen lesen) const;
     void formatSetzen(const QTextCharFormat& format);
     void dokumentÜbernehmen(QTextDocument* doc);
+    // Room above the first line for umlaut dots drawn above the ascent.
+    void randSetzen(QTextDocument& doc);
     QTextCharFormat wirksam(QTextCharFormat f) const;
 
     bool m_locked = false;
