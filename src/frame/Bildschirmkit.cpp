@@ -7,8 +7,11 @@
 #include "platform/Temp.h"
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <algorithm>
 
 namespace kh {
@@ -106,6 +109,37 @@ QLabel* Etikett(QWidget* eltern, const QRect& platz, const QString& text, const 
     l->setFont(schrift);
     l->setAlignment(lage);
     return l;
+}
+
+QRect Textinte(const QFont& schrift, QSize größe, Qt::Alignment lage, const QString& text)
+{
+    // The field and where the text is laid out, with room around them for
+    // ink beyond the letters' advances.
+    const QFontMetrics maß(schrift);
+    const int flags = int(lage) | Qt::TextDontClip;
+    const QRect feld(QPoint(), größe);
+    const int rand = maß.height();
+    const QRect fläche = (feld | maß.boundingRect(feld, flags, text)).adjusted(-rand, -rand, rand, rand);
+    QImage bild(fläche.size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setFont(schrift);
+    p.drawText(feld.translated(-fläche.topLeft()), flags, text);
+    p.end();
+    int links = bild.width(), rechts = -1, oben = bild.height(), unten = -1;
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x)
+            if (qAlpha(zeile[x]) > 0) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+    }
+    if (rechts < 0)
+        return {};
+    return QRect(QPoint(links, oben), QPoint(rechts, unten)).translated(fläche.topLeft());
 }
 
 QListWidget* Auswahlliste(QWidget* eltern, const QRect& platz, const QFont& schrift,

@@ -53,6 +53,11 @@ void Färben(QWidget* w, const QColor& text, const QColor& grund = QColor());
 QLabel* Etikett(QWidget* eltern, const QRect& platz, const QString& text, const QFont& schrift,
                 Qt::Alignment lage = Qt::AlignLeft | Qt::AlignVCenter);
 
+// Where a label puts the ink of `text` in `schrift`, aligned `lage` in a
+// field of `größe` pixels, in the field's coordinates: also the ink beyond
+// the field, which the label would cut off.
+QRect Textinte(const QFont& schrift, QSize größe, Qt::Alignment lage, const QString& text);
+
 // A list that reports the row picked, by mouse or keys. A row is picked
 // when it is selected: focus alone makes a row current without selecting
 // it, and picks nothing.

@@ -72,13 +72,15 @@ Verwandeln2::Verwandeln2(QWidget* eltern)
     }
     const int rutscheOben[] = {1140, 1395, 1650, 1905, 2175, 2430, 2685, 2940,
                                3195, 3450, 3705, 3960, 4230, 4485, 4740, 4995};
+    // Cells and out-box a little wider about their centres than the chute:
+    // a W at the letters' size is wider than it.
     for (int i = 0; i < 16; ++i) {
-        Label3[size_t(i)] = Etikett(this, Platz(4005, rutscheOben[i], 450, 645), QString(),
+        Label3[size_t(i)] = Etikett(this, Platz(3960, rutscheOben[i], 540, 645), QString(),
                                     Schrift(QStringLiteral("Arial"), 27.75), Qt::AlignCenter);
         färben(Label3[size_t(i)], QColor(), Grau, false);
         Label3[size_t(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    Label4 = Etikett(this, Platz(3975, 7005, 540, 645), QString(), Schrift(QStringLiteral("Arial"), 27.75),
+    Label4 = Etikett(this, Platz(3960, 7005, 570, 645), QString(), Schrift(QStringLiteral("Arial"), 27.75),
                      Qt::AlignCenter);
     färben(Label4, Weiß, Grau);
 

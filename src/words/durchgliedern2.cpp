@@ -53,6 +53,25 @@ constexpr double Beschriftungsgröße = 14.25;
 enum Beschriftungsfall { Großbuchstaben, Kleinbuchstaben }; // the captions' case states
 
 constexpr int BoxOben = 3855, BoxLinks = 1275, BoxHöhe = 825;
+constexpr double Boxengröße = 36, Eingabegröße = 48;
+
+// Every letter a word can hold: those of the keys shown, in both cases.
+QString Tastenbuchstaben()
+{
+    QString b;
+    for (const Beschriftungsort& o : Beschriftungen)
+        b += QString::fromUtf8(o.buchstabe);
+    return b + b.toLower();
+}
+
+// Whether a label of `größe` keeps the ink of `text`, centred, inside it
+// from side to side (`Qt::Horizontal`) or from top to bottom.
+bool ganz(const QFont& schrift, QSize größe, const QString& text, Qt::Orientation richtung)
+{
+    const QRect tinte = Textinte(schrift, größe, Qt::AlignCenter, text);
+    return richtung == Qt::Horizontal ? tinte.left() >= 0 && tinte.right() < größe.width()
+                                      : tinte.top() >= 0 && tinte.bottom() < größe.height();
+}
 
 void zeige(Bildfeld* feld, const QPixmap& bild)
 {
@@ -113,12 +132,13 @@ durchgliedern2::durchgliedern2(QWidget* eltern) : Bildschirm(eltern)
     // Taller than the name's line around the same centre: the school
     // faces' umlaut dots and tails need the room.
     lblKind = Etikett(this, Platz(9870, 180, 2010, 390), Kind, Schrift(QStringLiteral("KorvoN"), 12), Qt::AlignCenter);
-    lblEingabe = Etikett(this, Platz(735, 840, 900, 1200), QString(), Schrift(QStringLiteral("KorvoN"), 48));
+    lblEingabe = Etikett(this, Platz(735, 840, 900, 1200), QString(), Schrift(QStringLiteral("KorvoN"), Eingabegröße),
+                         Qt::AlignCenter);
     lblEingabe->setStyleSheet(QStringLiteral("QLabel { color: rgb(255,0,0); background: transparent; }"));
 
     for (int i = 1; i <= MaxBuchstaben; ++i) {
         QLabel* box = Etikett(this, Platz(BoxLinks, BoxOben, 600, BoxHöhe), QString(),
-                              Schrift(QStringLiteral("KorvoN"), 36), Qt::AlignCenter);
+                              Schrift(QStringLiteral("KorvoN"), Boxengröße), Qt::AlignCenter);
         box->hide();
         LblBst[size_t(i)] = box;
     }
@@ -188,6 +208,7 @@ void durchgliedern2::Form_Activate()
             SchriftSetzen(w, schrift);
     }
     BeschriftungenEinpassen();
+    BuchstabenEinpassen();
     m_endung = Listenendung(einstellungen.Lesen(Kindeinstellungen::Schreibweise));
     repaint();
     NeueAufgabe();
@@ -245,6 +266,26 @@ void durchgliedern2::BeschriftungenEinpassen()
     m_beschriftung.Einpassen(Beschriftungsgröße, zustände);
 }
 
+// Some school faces reach further above and below than a box holds at the
+// boxes' size: those get the largest size that keeps every letter whole.
+// The red box is sized to its text, as high as every letter needs to stand
+// on one baseline.
+void durchgliedern2::BuchstabenEinpassen()
+{
+    const QString alle = Tastenbuchstaben();
+    const int innen = twips(BoxHöhe) - 2; // within the border
+    QFont schrift = LblBst[1]->font();
+    schrift.setPixelSize(punktInPixel(Boxengröße));
+    while (schrift.pixelSize() > 6 && !ganz(schrift, QSize(0, innen), alle, Qt::Vertical))
+        schrift.setPixelSize(schrift.pixelSize() - 1);
+    for (int i = 1; i <= MaxBuchstaben; ++i)
+        LblBst[size_t(i)]->setFont(schrift);
+
+    m_eingabehöhe = Textinte(lblEingabe->font(), QSize(), Qt::AlignCenter, alle).height();
+    while (!ganz(lblEingabe->font(), QSize(0, m_eingabehöhe), alle, Qt::Vertical))
+        ++m_eingabehöhe;
+}
+
 void durchgliedern2::LampenZeigen(int an)
 {
     for (int i = 1; i <= 10; ++i)
@@ -282,6 +323,12 @@ void durchgliedern2::BoxZeigen(int i, const QString& text, const QColor& schrift
 
 void durchgliedern2::EingabeZeigen(const QString& buchstabe)
 {
+    // Centred in a box as wide as its ink needs: a tail reaching left of
+    // the letter's origin (j) stays in it too.
+    QSize größe(Textinte(lblEingabe->font(), QSize(), Qt::AlignCenter, buchstabe).width(), m_eingabehöhe);
+    while (!ganz(lblEingabe->font(), größe, buchstabe, Qt::Horizontal))
+        größe.rwidth()++;
+    lblEingabe->resize(größe);
     lblEingabe->setText(buchstabe);
     m_hinweis = buchstabe;
     m_hinweisfarbe = Rot;

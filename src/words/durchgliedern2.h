@@ -43,7 +43,7 @@ public:
     // Letter `text` in box i (1..10), in colour `schrift`; the boxes follow
     // their texts' widths.
     void BoxZeigen(int i, const QString& text, const QColor& schrift);
-    // A wrong letter in the red box.
+    // A wrong letter in the red box, sized to it.
     void EingabeZeigen(const QString& buchstabe);
 
     Bildfeld* imgende;
@@ -71,6 +71,7 @@ private:
     // The captions in small letters or capitals, placed between the key rows.
     void Beschriftung(bool klein);
     void BeschriftungenEinpassen();
+    void BuchstabenEinpassen();
     QString Wortaufnahme(int n) const;
     void TastenFreigeben(bool frei);
 
@@ -81,6 +82,7 @@ private:
     QString m_wort;
     int m_wortnummer = 0;
     int m_stelle = 1;
+    int m_eingabehöhe = 0; // the red box's, for the school font
     bool m_gelöst = false;
     QString m_hinweis;
     QColor m_hinweisfarbe;

@@ -83,14 +83,16 @@ verwandeln::verwandeln(QWidget* eltern)
         schalter[size_t(k)] = Bildknopf(this, Platz(3690, schalterOben[k - 1], 585, 285), m_bilder.schalterRuhe,
                                         [this, k] { schalter_MouseDown(k); });
     }
+    // Cells and out-box a little wider about their centres than the chute:
+    // a W at the letters' size is wider than it.
     for (int i = 0; i < 14; ++i) {
-        QLabel* zelle = Etikett(this, Platz(5100, 1830 + i * 3345 / 13, 450, 645), QString(),
+        QLabel* zelle = Etikett(this, Platz(5055, 1830 + i * 3345 / 13, 540, 645), QString(),
                                 Schrift(QStringLiteral("Arial"), 27.75), Qt::AlignCenter);
         färben(zelle, QColor(), Schwarz, false);
         zelle->setAttribute(Qt::WA_TransparentForMouseEvents);
         Label3[size_t(i)] = zelle;
     }
-    Label4 = Etikett(this, Platz(5085, 7050, 540, 645), QString(), Schrift(QStringLiteral("Arial"), 27.75),
+    Label4 = Etikett(this, Platz(5070, 7050, 570, 645), QString(), Schrift(QStringLiteral("Arial"), 27.75),
                      Qt::AlignCenter);
     färben(Label4, Weiß, Schwarz);
 
