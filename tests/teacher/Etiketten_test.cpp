@@ -215,6 +215,18 @@ TEST_F(Etiketten, JederZustandInJederSchrift)
     };
     const QStringList Wörter = wortliste(QStringLiteral("dg1")) + wortliste(QStringLiteral("dg2"));
 
+    // Every letter falling through a word machine's chute into its out-box.
+    const auto rutsche = [&](auto& v) {
+        for (const QString& b : Buchstaben) {
+            for (QLabel* zelle : v.Label3) {
+                zelle->setText(b);
+                zelle->show();
+            }
+            v.Label4->setText(b);
+            prüfen(QList<QLabel*>(v.Label3.begin(), v.Label3.end()) << v.Label4, b);
+        }
+    };
+
     const std::vector<Zustand> zustände = {
         // ---- the writing pad and its switch board ----
 
@@ -259,30 +271,8 @@ TEST_F(Etiketten, JederZustandInJederSchrift)
                  prüfen({d.lblEingabe}, b);
              }
          }},
-        {"verwandeln", "chute and out-box with each letter", 1,
-         [&](int) {
-             verwandeln& v = oeffnen<verwandeln>();
-             for (const QString& b : Buchstaben) {
-                 for (QLabel* zelle : v.Label3) {
-                     zelle->setText(b);
-                     zelle->show();
-                 }
-                 v.Label4->setText(b);
-                 prüfen(QList<QLabel*>(v.Label3.begin(), v.Label3.end()) << v.Label4, b);
-             }
-         }},
-        {"Verwandeln2", "chute and out-box with each letter", 1,
-         [&](int) {
-             Verwandeln2& v = oeffnen<Verwandeln2>();
-             for (const QString& b : Buchstaben) {
-                 for (QLabel* zelle : v.Label3) {
-                     zelle->setText(b);
-                     zelle->show();
-                 }
-                 v.Label4->setText(b);
-                 prüfen(QList<QLabel*>(v.Label3.begin(), v.Label3.end()) << v.Label4, b);
-             }
-         }},
+        {"verwandeln", "chute and out-box with each letter", 1, [&](int) { rutsche(oeffnen<verwandeln>()); }},
+        {"Verwandeln2", "chute and out-box with each letter", 1, [&](int) { rutsche(oeffnen<Verwandeln2>()); }},
     };
     for (int schrift = 1; schrift <= 3; ++schrift)
         for (const Zustand& z : zustände) {
