@@ -15,6 +15,8 @@
 namespace kh {
 namespace {
 
+constexpr double Beschriftungsgröße = 14.25;
+
 QFrame* rahmen(QWidget* eltern, const QRect& twipsPlatz, QColor farbe)
 {
     return Farbrahmen(eltern, Platz(twipsPlatz), farbe);
@@ -48,11 +50,14 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
         connect(t, &Bildfeld::MouseDown, this, [this, i] { Taste_MouseDown(i); });
         Taste.append(t);
     }
-    const QFont schrift = Schrift(QFont().family(), 14.25);
+    const QFont schrift = Schrift(QFont().family(), Beschriftungsgröße);
     for (int j = 0; j < Beschriftungszahl; ++j) {
         auto* l = new QLabel(frmPad);
         l->setGeometry(Platz(B::Beschriftungsplatz(j)));
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        // A caption stands in the blue between the drawn frames of its row
+        // and of the row above.
+        if (!Beschriftung(j, Großstellung::Klein).isEmpty())
+            m_beschriftung.hinzufügen(l, l->geometry().adjusted(0, B::Rahmenrand, 0, -B::Rahmenrand));
         l->setTextFormat(Qt::PlainText);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setFont(schrift);
@@ -66,7 +71,8 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
         auto* deckel = rahmen(frmPad, r, QColor(40, 90, 200));
         // The key fields are drawn with a frame around them: the covers sit
         // that much lower, so they hide the covered keys' frames whole and
-        // leave the frames of the row above uncut.
+        // leave the frames of the row above uncut. The captions' band over
+        // the covered row starts there too, so a cover hides them whole.
         deckel->move(deckel->pos() + QPoint(0, B::Rahmenrand));
         // Locked until a layout says the rare sounds are open.
         deckel->show();
@@ -87,6 +93,7 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
     connect(PadKnopf, &Bildfeld::MouseDown, this, &Schreibpad::PadKnopf_MouseDown);
 
     Startstellung();
+    beschriftungenEinpassen();
     großZeigen(Großstellung::Klein);
 }
 
@@ -97,6 +104,22 @@ void Schreibpad::SchriftSetzen(const QString& schrift)
         f.setFamilies(QStringList{schrift});
         l->setFont(f);
     }
+    beschriftungenEinpassen();
+    beschriften();
+}
+
+void Schreibpad::beschriftungenEinpassen()
+{
+    // What the labels read in each case state.
+    QList<QStringList> zustände;
+    for (Großstellung g : {Großstellung::Klein, Großstellung::Groß, Großstellung::NurGroß}) {
+        QStringList texte;
+        for (int j = 0; j < Beschriftungszahl; ++j)
+            if (!Beschriftung(j, g).isEmpty())
+                texte << Beschriftung(j, g);
+        zustände << texte;
+    }
+    m_beschriftung.Einpassen(Beschriftungsgröße, zustände);
 }
 
 void Schreibpad::PadLaden()
@@ -134,6 +157,7 @@ void Schreibpad::beschriften()
 {
     for (int j = 0; j < Beschriftungszahl; ++j)
         LblBst[j]->setText(Beschriftung(j, m_groß));
+    m_beschriftung.Setzen(qsizetype(m_groß));
 }
 
 void Schreibpad::PadEinst_MouseDown()

@@ -3,6 +3,8 @@
 #include "frame/Bildmaler.h"
 #include "frame/Bildschirmkit.h"
 #include "pad/Schreibpadtexte.h"
+#include "pad/Tastenbeschriftung.h"
+#include "pad/Tasten.h"
 #include "platform/Twips.h"
 
 #include <QPainter>
@@ -83,11 +85,11 @@ QRect Beschriftungsplatz(int j)
         const QRect t = j >= 37 && j <= 40 ? Tastenplatz(unter[size_t(j - 37)]) : QRect();
         return {t.x(), t.y() - 300, t.width(), 300};
     }
-    const QRect t = Tastenplatz(taste);
-    const bool paar = istKurzvokaltaste(taste);
-    // The whole gap between the rows, down to 1 px above the key: the
-    // letters stand on the label's bottom, so g, j and p keep their tails.
-    return {t.x(), t.y() - 360, paar ? 1485 : 750, 345};
+    std::array<QPoint, 43> orte{};
+    for (int k = 1; k <= Tastenzahl; ++k)
+        orte[size_t(k)] = Tastenplatz(k - 1).topLeft();
+    // A pair's label is given with its short-vowel key; the gap is the vowel's.
+    return Beschriftungsstreifen(orte, Tastenseite, istKurzvokaltaste(taste) ? taste + 2 : taste + 1);
 }
 
 QPixmap Hintergrund()

@@ -7,7 +7,9 @@ namespace kh {
 // Places (twips inside the pad panel) and the drawn pictures of the writing pad.
 namespace Schreibpadbilder {
 
-// Key i (0..48) and letter label j (0..40) on the pad panel.
+// Key i (0..48) and letter label j (0..40) on the pad panel. Labels 0..36
+// get the gap between the key rows above their key (both keys of a vowel
+// pair), for their captions to be fitted into; 37..40 show no text.
 QRect Tastenplatz(int i);
 QRect Beschriftungsplatz(int j);
 

@@ -1,5 +1,7 @@
 #include "support/Etikettenprobe.h"
 
+#include "pad/Schreibpad.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -8,7 +10,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <functional>
+#include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace kh {
@@ -313,6 +319,83 @@ QStringList BeschriftungenAufTasten(const QList<QLabel*>& beschriftungen, const 
         }
     }
     return befund;
+}
+
+namespace {
+
+// The screen a control stands on: its ancestor just below the window, by
+// its class (screens carry no meta object of their own).
+QString bildschirm(const QWidget& w)
+{
+    const QWidget* s = &w;
+    while (s->parentWidget() && !s->parentWidget()->isWindow())
+        s = s->parentWidget();
+    int fehler = 0;
+    const std::unique_ptr<char, void (*)(void*)> klasse(
+        abi::__cxa_demangle(typeid(*s).name(), nullptr, nullptr, &fehler), std::free);
+    return fehler == 0 ? QString::fromLatin1(klasse.get()) : QString::fromLatin1(s->metaObject()->className());
+}
+
+} // namespace
+
+QStringList TinteNebenDemGrund(QWidget& feld, const QList<QLabel*>& etiketten)
+{
+    const QImage grund = fensterbild(feld, [&](QWidget& w) {
+        const auto* l = qobject_cast<QLabel*>(&w);
+        return !l || !etiketten.contains(l);
+    });
+    const QRgb farbe = feld.palette().color(QPalette::Window).rgb();
+    QStringList befund;
+    for (QLabel* l : etiketten) {
+        if (!zuPrüfen(*l) || !l->isVisibleTo(&feld))
+            continue;
+        QImage bild(l->size(), QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        l->render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QPoint ort = l->mapTo(&feld, QPoint());
+        QRect daneben;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QPoint q = ort + QPoint(x, y);
+                if (qAlpha(bild.pixel(x, y)) > Deckkraft &&
+                    (!grund.rect().contains(q) || !gleich(grund.pixel(q), farbe, Schritt)))
+                    daneben |= QRect(q, QSize(1, 1));
+            }
+        if (!daneben.isEmpty())
+            befund << QStringLiteral("'%1' (%2) in %3 at %4: ink off the ground at %5")
+                          .arg(name(*l), l->font().family(), bildschirm(feld), rechteck(QRect(ort, l->size())),
+                               rechteck(daneben));
+    }
+    return befund;
+}
+
+QStringList EtikettenHalbZugedeckt(const QList<QLabel*>& etiketten, const QList<QWidget*>& deckel)
+{
+    QStringList befund;
+    for (QLabel* l : etiketten) {
+        if (!zuPrüfen(*l) || l->isHidden())
+            continue;
+        const QRect t = Etikettentinte(*l).translated(l->parentWidget()->mapTo(l->window(), QPoint()));
+        for (const QWidget* d : deckel) {
+            const QRect platz(d->mapTo(d->window(), QPoint()), d->size());
+            if (!d->isHidden() && t.intersects(platz) && !platz.contains(t))
+                befund << QStringLiteral("'%1' (%2) in %3: ink %4 half under the cover %5")
+                              .arg(name(*l), l->font().family(), bildschirm(*l), rechteck(t), rechteck(platz));
+        }
+    }
+    return befund;
+}
+
+QStringList Padbefund(Schreibpad& pad, bool großtaste)
+{
+    pad.PadKnopf_MouseDown();
+    if (großtaste)
+        pad.PadGroß_MouseDown();
+    QStringList befund = AbgeschnitteneEtiketten(pad.LblBst);
+    for (QString& b : befund)
+        b.prepend(bildschirm(*pad.frmPad) + QStringLiteral(": "));
+    return befund << TinteNebenDemGrund(*pad.frmPad, pad.LblBst)
+                  << EtikettenHalbZugedeckt(pad.LblBst, pad.lblGiftschrank);
 }
 
 } // namespace kh

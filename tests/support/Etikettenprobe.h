@@ -13,6 +13,8 @@ class QWidget;
 
 namespace kh {
 
+class Schreibpad;
+
 // One line per label below `fenster` whose text is cut: its name or text,
 // its contents and where the ink went.
 QStringList AbgeschnitteneEtiketten(QWidget& fenster);
@@ -37,5 +39,19 @@ QRect Etikettentinte(QLabel& l);
 // One line per shown caption whose ink lies on a shown key (null keys are
 // skipped); a caption that shows no ink at all counts too.
 QStringList BeschriftungenAufTasten(const QList<QLabel*>& beschriftungen, const QList<QWidget*>& tasten);
+
+// One line per shown label of `etiketten` whose ink, as the label shows it,
+// lies where `feld`, drawn without these labels, is not its own ground
+// (its window colour): a letter on a key, a key's frame or a picture.
+QStringList TinteNebenDemGrund(QWidget& feld, const QList<QLabel*>& etiketten);
+
+// One line per shown label of `etiketten` whose ink meets a shown cover of
+// `deckel` without lying wholly under it.
+QStringList EtikettenHalbZugedeckt(const QList<QLabel*>& etiketten, const QList<QWidget*>& deckel);
+
+// The writing pad shown (its knob pressed), after its case key when
+// `großtaste`: one line per label whose text is cut, whose ink lies off the
+// pad's blue, or that a cover hides only in part.
+QStringList Padbefund(Schreibpad& pad, bool großtaste);
 
 } // namespace kh

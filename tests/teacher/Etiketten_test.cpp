@@ -9,6 +9,7 @@
 #include "letters/Bibu.h"
 #include "letters/Lautgruppen.h"
 #include "letters/Memory.h"
+#include "pad/Schreibpad.h"
 #include "pad/Tasten.h"
 #include "platform/RichTextBox.h"
 #include "platform/Schriften.h"
@@ -217,6 +218,12 @@ TEST_F(Etiketten, JederZustandInJederSchrift)
 
     const std::vector<Zustand> zustände = {
         // ---- the writing pad and its switch board ----
+        {"Schreiben", "pad in lower case", 1, [&](int) { befund << Padbefund(*oeffnen<Schreiben>().pad, false); }},
+        {"Schreiben", "pad after the case key", 1, [&](int) { befund << Padbefund(*oeffnen<Schreiben>().pad, true); }},
+        {"Schreiben", "pad for capitals only", 2, [&](int) { befund << Padbefund(*oeffnen<Schreiben>().pad, false); }},
+        {"Mail", "pad in lower case", 1, [&](int) { befund << Padbefund(*oeffnen<Mail>().pad, false); }},
+        {"Mail", "pad after the case key", 1, [&](int) { befund << Padbefund(*oeffnen<Mail>().pad, true); }},
+        {"Mail", "pad for capitals only", 2, [&](int) { befund << Padbefund(*oeffnen<Mail>().pad, false); }},
 
         // ---- the story box ----
         {"Schreiben", "story box, first line at every size", 1,
