@@ -79,13 +79,13 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
         lblGiftschrank.append(deckel);
     }
 
-    frmPad2 = rahmen(fenster, {10710, 3855, 1215, 1185}, QColor(250, 220, 60));
+    frmPad2 = rahmen(fenster, B::Schalterfeld, QColor(250, 220, 60));
     Image2 = new QLabel(frmPad2);
-    Image2->setGeometry(Platz({-30, -15, 2595, 1215}));
-    Image2->setPixmap(B::Schalterbrett().scaled(Platz({0, 0, 1215, 1185}).size(), Qt::IgnoreAspectRatio,
-                                                Qt::SmoothTransformation));
+    Image2->setGeometry(Platz(B::Brettplatz));
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2->setPixmap(B::Schalterbrett());
     PadEinst0 = new Bildfeld(frmPad2);
-    PadEinst0->setGeometry(Platz({210, 630, 750, 255}));
+    PadEinst0->setGeometry(Platz(B::Schalterplatz));
     connect(PadEinst0, &Bildfeld::MouseDown, this, &Schreibpad::PadEinst_MouseDown);
 
     PadKnopf = new Bildfeld(fenster);

@@ -323,6 +323,45 @@ QStringList BeschriftungenAufTasten(const QList<QLabel*>& beschriftungen, const 
 
 namespace {
 
+// The patches of pixels that stand out from the picture's ground (its top
+// left pixel), from left to right; specks of antialiasing do not count.
+QList<QRect> symbole(const QImage& bild)
+{
+    const QRgb grund = bild.pixel(0, 0);
+    const int b = bild.width(), h = bild.height();
+    std::vector<char> gesehen(size_t(b * h), 0);
+    const auto tinte = [&](int x, int y) { return !gleich(bild.pixel(x, y), grund, Drift); };
+    QList<QRect> patches;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < b; ++x) {
+            if (gesehen[size_t(y * b + x)] || !tinte(x, y))
+                continue;
+            QRect box;
+            int zahl = 0;
+            std::vector<QPoint> offen{{x, y}};
+            gesehen[size_t(y * b + x)] = 1;
+            while (!offen.empty()) {
+                const QPoint q = offen.back();
+                offen.pop_back();
+                box |= QRect(q, QSize(1, 1));
+                ++zahl;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint n = q + QPoint(dx, dy);
+                        if (bild.rect().contains(n) && !gesehen[size_t(n.y() * b + n.x())] && tinte(n.x(), n.y())) {
+                            gesehen[size_t(n.y() * b + n.x())] = 1;
+                            offen.push_back(n);
+                        }
+                    }
+            }
+            if (zahl >= 12)
+                patches << box;
+        }
+    std::sort(patches.begin(), patches.end(),
+              [](const QRect& a, const QRect& b) { return a.center().x() < b.center().x(); });
+    return patches;
+}
+
 // The screen a control stands on: its ancestor just below the window, by
 // its class (screens carry no meta object of their own).
 QString bildschirm(const QWidget& w)
@@ -386,6 +425,34 @@ QStringList EtikettenHalbZugedeckt(const QList<QLabel*>& etiketten, const QList<
     return befund;
 }
 
+QStringList VerzerrteSymbole(QLabel& anzeige, const QImage& allein, const QList<QPoint>& darunter)
+{
+    QWidget& eltern = *anzeige.parentWidget();
+    const QRect gezeigt = anzeige.geometry() & eltern.rect();
+    const QImage bild = fensterbild(eltern, [&](QWidget& w) { return &w == &anzeige; }).copy(gezeigt);
+    const QList<QRect> soll = symbole(allein), ist = symbole(bild);
+    if (soll.size() != ist.size())
+        return {QStringLiteral("%1 in %2 shows %3 symbols of %4")
+                    .arg(steuerelement(anzeige, gezeigt), bildschirm(anzeige))
+                    .arg(ist.size())
+                    .arg(soll.size())};
+    QStringList befund;
+    for (qsizetype i = 0; i < soll.size(); ++i) {
+        const QRect s = soll[i], z = ist[i].translated(gezeigt.topLeft());
+        const double verzug = double(z.width()) / z.height() / (double(s.width()) / s.height());
+        if (verzug > 1.1 || verzug < 1 / 1.1)
+            befund << QStringLiteral("symbol %1 of %2: %3 shown, %4 drawn alone")
+                          .arg(i + 1).arg(steuerelement(anzeige, gezeigt), rechteck(z), rechteck(s));
+        if (i < darunter.size() && (darunter[i].x() < z.left() || darunter[i].x() > z.right()))
+            befund << QStringLiteral("symbol %1 of %2 at %3 does not stand over %4,%5")
+                          .arg(i + 1)
+                          .arg(steuerelement(anzeige, gezeigt), rechteck(z))
+                          .arg(darunter[i].x())
+                          .arg(darunter[i].y());
+    }
+    return befund;
+}
+
 QStringList Padbefund(Schreibpad& pad, bool großtaste)
 {
     pad.PadKnopf_MouseDown();
@@ -396,6 +463,16 @@ QStringList Padbefund(Schreibpad& pad, bool großtaste)
         b.prepend(bildschirm(*pad.frmPad) + QStringLiteral(": "));
     return befund << TinteNebenDemGrund(*pad.frmPad, pad.LblBst)
                   << EtikettenHalbZugedeckt(pad.LblBst, pad.lblGiftschrank);
+}
+
+QPoint Knopfmitte(QWidget& schalter)
+{
+    QImage bild(schalter.size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    schalter.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRect alles = tinte(bild);
+    const QRect oben = tinte(bild.copy(0, alles.top(), bild.width(), 2));
+    return schalter.pos() + QPoint(oben.center().x(), alles.center().y());
 }
 
 } // namespace kh
