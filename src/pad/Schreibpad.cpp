@@ -15,6 +15,8 @@
 namespace kh {
 namespace {
 
+constexpr double Beschriftungsgröße = 14.25;
+
 QFrame* rahmen(QWidget* eltern, const QRect& twipsPlatz, QColor farbe)
 {
     return Farbrahmen(eltern, Platz(twipsPlatz), farbe);
@@ -48,11 +50,14 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
         connect(t, &Bildfeld::MouseDown, this, [this, i] { Taste_MouseDown(i); });
         Taste.append(t);
     }
-    const QFont schrift = Schrift(QFont().family(), 14.25);
+    const QFont schrift = Schrift(QFont().family(), Beschriftungsgröße);
     for (int j = 0; j < Beschriftungszahl; ++j) {
         auto* l = new QLabel(frmPad);
         l->setGeometry(Platz(B::Beschriftungsplatz(j)));
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        // A caption stands in the blue between the drawn frames of its row
+        // and of the row above.
+        if (!Beschriftung(j, Großstellung::Klein).isEmpty())
+            m_beschriftung.hinzufügen(l, l->geometry().adjusted(0, B::Rahmenrand, 0, -B::Rahmenrand));
         l->setTextFormat(Qt::PlainText);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setFont(schrift);
@@ -66,20 +71,21 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
         auto* deckel = rahmen(frmPad, r, QColor(40, 90, 200));
         // The key fields are drawn with a frame around them: the covers sit
         // that much lower, so they hide the covered keys' frames whole and
-        // leave the frames of the row above uncut.
+        // leave the frames of the row above uncut. The captions' band over
+        // the covered row starts there too, so a cover hides them whole.
         deckel->move(deckel->pos() + QPoint(0, B::Rahmenrand));
         // Locked until a layout says the rare sounds are open.
         deckel->show();
         lblGiftschrank.append(deckel);
     }
 
-    frmPad2 = rahmen(fenster, {10710, 3855, 1215, 1185}, QColor(250, 220, 60));
+    frmPad2 = rahmen(fenster, B::Schalterfeld, QColor(250, 220, 60));
     Image2 = new QLabel(frmPad2);
-    Image2->setGeometry(Platz({-30, -15, 2595, 1215}));
-    Image2->setPixmap(B::Schalterbrett().scaled(Platz({0, 0, 1215, 1185}).size(), Qt::IgnoreAspectRatio,
-                                                Qt::SmoothTransformation));
+    Image2->setGeometry(Platz(B::Brettplatz));
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2->setPixmap(B::Schalterbrett());
     PadEinst0 = new Bildfeld(frmPad2);
-    PadEinst0->setGeometry(Platz({210, 630, 750, 255}));
+    PadEinst0->setGeometry(Platz(B::Schalterplatz));
     connect(PadEinst0, &Bildfeld::MouseDown, this, &Schreibpad::PadEinst_MouseDown);
 
     PadKnopf = new Bildfeld(fenster);
@@ -87,6 +93,7 @@ Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : 
     connect(PadKnopf, &Bildfeld::MouseDown, this, &Schreibpad::PadKnopf_MouseDown);
 
     Startstellung();
+    beschriftungenEinpassen();
     großZeigen(Großstellung::Klein);
 }
 
@@ -97,6 +104,22 @@ void Schreibpad::SchriftSetzen(const QString& schrift)
         f.setFamilies(QStringList{schrift});
         l->setFont(f);
     }
+    beschriftungenEinpassen();
+    beschriften();
+}
+
+void Schreibpad::beschriftungenEinpassen()
+{
+    // What the labels read in each case state.
+    QList<QStringList> zustände;
+    for (Großstellung g : {Großstellung::Klein, Großstellung::Groß, Großstellung::NurGroß}) {
+        QStringList texte;
+        for (int j = 0; j < Beschriftungszahl; ++j)
+            if (!Beschriftung(j, g).isEmpty())
+                texte << Beschriftung(j, g);
+        zustände << texte;
+    }
+    m_beschriftung.Einpassen(Beschriftungsgröße, zustände);
 }
 
 void Schreibpad::PadLaden()
@@ -134,6 +157,7 @@ void Schreibpad::beschriften()
 {
     for (int j = 0; j < Beschriftungszahl; ++j)
         LblBst[j]->setText(Beschriftung(j, m_groß));
+    m_beschriftung.Setzen(qsizetype(m_groß));
 }
 
 void Schreibpad::PadEinst_MouseDown()

@@ -1,6 +1,7 @@
 #pragma once
 #include "pad/PadLaden.h"
 #include "pad/Schreibpadtexte.h"
+#include "pad/Tastenbeschriftung.h"
 
 #include <QList>
 #include <QObject>
@@ -79,11 +80,13 @@ public:
     Bildfeld* PadKnopf;
 
 private:
+    void beschriftungenEinpassen();
     void beschriften();
     void großZeigen(Großstellung g);
     void einmalGroßZurück();
 
     RichTextBox* m_rtf;
+    Tastenbeschriftung m_beschriftung;
     Padstand m_pad;
     Schalter m_schalter;
     Großstellung m_groß = Großstellung::Klein;

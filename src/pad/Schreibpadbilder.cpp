@@ -1,8 +1,9 @@
 #include "pad/Schreibpadbilder.h"
 
-#include "frame/Bildmaler.h"
 #include "frame/Bildschirmkit.h"
 #include "pad/Schreibpadtexte.h"
+#include "pad/Tastenbeschriftung.h"
+#include "pad/Tasten.h"
 #include "platform/Twips.h"
 
 #include <QPainter>
@@ -52,6 +53,74 @@ void radierer(QPainter& p, const QRect& r, bool links)
     p.drawLine(QPointF(spitze, y), QPointF(spitze + d, y + 5));
 }
 
+// The knob of the switch picture (size `bild`) in position 1..3.
+QRectF knopf(QSizeF bild, int stellung)
+{
+    const qreal h = bild.height();
+    const qreal x = 2 + (bild.width() - h - 4) * (std::clamp(stellung, 1, 3) - 1) / 2.0;
+    return {x, 1, h - 2, h - 2};
+}
+
+// A pencil lying from its end to its tip, `dicke` thick.
+void stift(QPainter& p, QPointF ende, QPointF spitze, qreal dicke)
+{
+    const QLineF achse(ende, spitze);
+    p.save();
+    p.translate(ende);
+    p.rotate(-achse.angle());
+    const qreal l = achse.length(), r = dicke / 2;
+    p.setPen(QPen(QColor(40, 30, 20), 1));
+    p.setBrush(QColor(240, 130, 160));
+    p.drawRoundedRect(QRectF(0, -r, l * 0.2, dicke), r * 0.6, r * 0.6);
+    p.setBrush(QColor(175, 175, 185));
+    p.drawRect(QRectF(l * 0.14, -r, l * 0.09, dicke));
+    p.setBrush(QColor(30, 90, 215));
+    p.drawRect(QRectF(l * 0.23, -r, l * 0.5, dicke));
+    const std::array<QPointF, 3> holz = {QPointF(l * 0.73, -r), QPointF(l, 0), QPointF(l * 0.73, r)};
+    p.setBrush(QColor(245, 205, 150));
+    p.drawPolygon(holz.data(), 3);
+    const std::array<QPointF, 3> mine = {QPointF(l * 0.9, -r * 0.37), QPointF(l, 0), QPointF(l * 0.9, r * 0.37)};
+    p.setBrush(QColor(50, 50, 50));
+    p.drawPolygon(mine.data(), 3);
+    p.restore();
+}
+
+// Where an ear `höhe` high stands, its middle at x.
+QRectF ohrfeld(qreal x, qreal oben, qreal höhe)
+{
+    return {x - höhe * 0.3, oben, höhe * 0.6, höhe};
+}
+
+// An ear seen from the side, filling `r`, which is 3 : 5.
+void ohr(QPainter& p, const QRectF& r)
+{
+    p.save();
+    p.translate(r.topLeft());
+    p.scale(r.width() / 60, r.height() / 100);
+    QPainterPath aussen(QPointF(14, 44));
+    aussen.cubicTo(10, 16, 28, 2, 38, 2);
+    aussen.cubicTo(54, 2, 60, 16, 58, 32);
+    aussen.cubicTo(56, 48, 46, 54, 44, 66);
+    aussen.cubicTo(42, 82, 38, 98, 24, 98);
+    aussen.cubicTo(14, 98, 8, 90, 12, 80);
+    aussen.cubicTo(16, 70, 18, 58, 14, 44);
+    QPainterPath innen(QPointF(24, 46));
+    innen.cubicTo(22, 26, 32, 16, 40, 16);
+    innen.cubicTo(50, 16, 50, 32, 44, 42);
+    innen.cubicTo(38, 50, 36, 56, 34, 66);
+    QPainterPath muschel(QPointF(28, 56));
+    muschel.cubicTo(34, 52, 36, 60, 30, 64);
+    const qreal strich = 90 / r.width(); // 1.5 px
+    p.setPen(QPen(QColor(110, 55, 25), strich, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(240, 175, 130));
+    p.drawPath(aussen);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(110, 55, 25), strich * 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(innen);
+    p.drawPath(muschel);
+    p.restore();
+}
+
 } // namespace
 
 QRect Tastenplatz(int i)
@@ -83,11 +152,11 @@ QRect Beschriftungsplatz(int j)
         const QRect t = j >= 37 && j <= 40 ? Tastenplatz(unter[size_t(j - 37)]) : QRect();
         return {t.x(), t.y() - 300, t.width(), 300};
     }
-    const QRect t = Tastenplatz(taste);
-    const bool paar = istKurzvokaltaste(taste);
-    // The whole gap between the rows, down to 1 px above the key: the
-    // letters stand on the label's bottom, so g, j and p keep their tails.
-    return {t.x(), t.y() - 360, paar ? 1485 : 750, 345};
+    std::array<QPoint, 43> orte{};
+    for (int k = 1; k <= Tastenzahl; ++k)
+        orte[size_t(k)] = Tastenplatz(k - 1).topLeft();
+    // A pair's label is given with its short-vowel key; the gap is the vowel's.
+    return Beschriftungsstreifen(orte, Tastenseite, istKurzvokaltaste(taste) ? taste + 2 : taste + 1);
 }
 
 QPixmap Hintergrund()
@@ -126,15 +195,23 @@ QPixmap Hintergrund()
 
 QPixmap Schalterbrett()
 {
-    QPixmap bild = leinwand(2595, 1215, QColor(250, 220, 60));
+    // Drawn for what the panel shows of it, so nothing is stretched; each
+    // symbol stands over the knob's place in its switch position.
+    const QRect brett = Platz(Brettplatz);
+    QPixmap bild(Platz(Schalterfeld).size() - QSize(brett.x(), brett.y()));
+    bild.fill(QColor(250, 220, 60));
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
-    const int b = bild.width() / 3;
-    const int h = bild.height() / 2;
-    Bildmaler::emoji(p, QRectF(4, 2, b - 8, h), QStringLiteral("✏️"));
-    Bildmaler::emoji(p, QRectF(b + 2, 2, b / 2, h), QStringLiteral("👂"));
-    Bildmaler::emoji(p, QRectF(b + b / 2, 2, b / 2 - 2, h), QStringLiteral("✏️"));
-    Bildmaler::emoji(p, QRectF(2 * b + 4, 2, b - 8, h), QStringLiteral("👂"));
+    const QRect schalter = Platz(Schalterplatz).translated(-brett.topLeft());
+    const auto mitte = [&](int stellung) { return schalter.x() + knopf(schalter.size(), stellung).center().x(); };
+    const qreal oben = 3, unten = schalter.y() - 2, h = unten - oben;
+    // Each pencil points at its position; the ear over the right one stands
+    // a little right of it, to leave the middle symbol room.
+    stift(p, QPointF(mitte(1) - h * 0.45, oben + 1), QPointF(mitte(1), unten), h * 0.2);
+    const QRectF mittleresOhr = ohrfeld(mitte(2) - h * 0.12, oben, h * 0.72);
+    ohr(p, mittleresOhr);
+    stift(p, QPointF(mittleresOhr.left() + h * 0.12, oben + h * 0.3), QPointF(mitte(2) + 0.5, unten), h * 0.16);
+    ohr(p, ohrfeld(mitte(3) + h * 0.06, oben, h * 0.86));
     return bild;
 }
 
@@ -147,10 +224,9 @@ QPixmap Schalter(int stellung)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 150, 150));
     p.drawRoundedRect(QRectF(2, h * 0.35, bild.width() - 4, h * 0.3), 3, 3);
-    const qreal x = 2 + (bild.width() - h - 4) * (std::clamp(stellung, 1, 3) - 1) / 2.0;
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(255, 210, 0));
-    p.drawEllipse(QRectF(x, 1, h - 2, h - 2));
+    p.drawEllipse(knopf(bild.size(), stellung));
     return bild;
 }
 

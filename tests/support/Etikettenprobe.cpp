@@ -1,5 +1,7 @@
 #include "support/Etikettenprobe.h"
 
+#include "pad/Schreibpad.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -8,7 +10,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <functional>
+#include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace kh {
@@ -313,6 +319,160 @@ QStringList BeschriftungenAufTasten(const QList<QLabel*>& beschriftungen, const 
         }
     }
     return befund;
+}
+
+namespace {
+
+// The patches of pixels that stand out from the picture's ground (its top
+// left pixel), from left to right; specks of antialiasing do not count.
+QList<QRect> symbole(const QImage& bild)
+{
+    const QRgb grund = bild.pixel(0, 0);
+    const int b = bild.width(), h = bild.height();
+    std::vector<char> gesehen(size_t(b * h), 0);
+    const auto tinte = [&](int x, int y) { return !gleich(bild.pixel(x, y), grund, Drift); };
+    QList<QRect> patches;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < b; ++x) {
+            if (gesehen[size_t(y * b + x)] || !tinte(x, y))
+                continue;
+            QRect box;
+            int zahl = 0;
+            std::vector<QPoint> offen{{x, y}};
+            gesehen[size_t(y * b + x)] = 1;
+            while (!offen.empty()) {
+                const QPoint q = offen.back();
+                offen.pop_back();
+                box |= QRect(q, QSize(1, 1));
+                ++zahl;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint n = q + QPoint(dx, dy);
+                        if (bild.rect().contains(n) && !gesehen[size_t(n.y() * b + n.x())] && tinte(n.x(), n.y())) {
+                            gesehen[size_t(n.y() * b + n.x())] = 1;
+                            offen.push_back(n);
+                        }
+                    }
+            }
+            if (zahl >= 12)
+                patches << box;
+        }
+    std::sort(patches.begin(), patches.end(),
+              [](const QRect& a, const QRect& b) { return a.center().x() < b.center().x(); });
+    return patches;
+}
+
+// The screen a control stands on: its ancestor just below the window, by
+// its class (screens carry no meta object of their own).
+QString bildschirm(const QWidget& w)
+{
+    const QWidget* s = &w;
+    while (s->parentWidget() && !s->parentWidget()->isWindow())
+        s = s->parentWidget();
+    int fehler = 0;
+    const std::unique_ptr<char, void (*)(void*)> klasse(
+        abi::__cxa_demangle(typeid(*s).name(), nullptr, nullptr, &fehler), std::free);
+    return fehler == 0 ? QString::fromLatin1(klasse.get()) : QString::fromLatin1(s->metaObject()->className());
+}
+
+} // namespace
+
+QStringList TinteNebenDemGrund(QWidget& feld, const QList<QLabel*>& etiketten)
+{
+    const QImage grund = fensterbild(feld, [&](QWidget& w) {
+        const auto* l = qobject_cast<QLabel*>(&w);
+        return !l || !etiketten.contains(l);
+    });
+    const QRgb farbe = feld.palette().color(QPalette::Window).rgb();
+    QStringList befund;
+    for (QLabel* l : etiketten) {
+        if (!zuPrüfen(*l) || !l->isVisibleTo(&feld))
+            continue;
+        QImage bild(l->size(), QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        l->render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QPoint ort = l->mapTo(&feld, QPoint());
+        QRect daneben;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QPoint q = ort + QPoint(x, y);
+                if (qAlpha(bild.pixel(x, y)) > Deckkraft &&
+                    (!grund.rect().contains(q) || !gleich(grund.pixel(q), farbe, Schritt)))
+                    daneben |= QRect(q, QSize(1, 1));
+            }
+        if (!daneben.isEmpty())
+            befund << QStringLiteral("'%1' (%2) in %3 at %4: ink off the ground at %5")
+                          .arg(name(*l), l->font().family(), bildschirm(feld), rechteck(QRect(ort, l->size())),
+                               rechteck(daneben));
+    }
+    return befund;
+}
+
+QStringList EtikettenHalbZugedeckt(const QList<QLabel*>& etiketten, const QList<QWidget*>& deckel)
+{
+    QStringList befund;
+    for (QLabel* l : etiketten) {
+        if (!zuPrüfen(*l) || l->isHidden())
+            continue;
+        const QRect t = Etikettentinte(*l).translated(l->parentWidget()->mapTo(l->window(), QPoint()));
+        for (const QWidget* d : deckel) {
+            const QRect platz(d->mapTo(d->window(), QPoint()), d->size());
+            if (!d->isHidden() && t.intersects(platz) && !platz.contains(t))
+                befund << QStringLiteral("'%1' (%2) in %3: ink %4 half under the cover %5")
+                              .arg(name(*l), l->font().family(), bildschirm(*l), rechteck(t), rechteck(platz));
+        }
+    }
+    return befund;
+}
+
+QStringList VerzerrteSymbole(QLabel& anzeige, const QImage& allein, const QList<QPoint>& darunter)
+{
+    QWidget& eltern = *anzeige.parentWidget();
+    const QRect gezeigt = anzeige.geometry() & eltern.rect();
+    const QImage bild = fensterbild(eltern, [&](QWidget& w) { return &w == &anzeige; }).copy(gezeigt);
+    const QList<QRect> soll = symbole(allein), ist = symbole(bild);
+    if (soll.size() != ist.size())
+        return {QStringLiteral("%1 in %2 shows %3 symbols of %4")
+                    .arg(steuerelement(anzeige, gezeigt), bildschirm(anzeige))
+                    .arg(ist.size())
+                    .arg(soll.size())};
+    QStringList befund;
+    for (qsizetype i = 0; i < soll.size(); ++i) {
+        const QRect s = soll[i], z = ist[i].translated(gezeigt.topLeft());
+        const double verzug = double(z.width()) / z.height() / (double(s.width()) / s.height());
+        if (verzug > 1.1 || verzug < 1 / 1.1)
+            befund << QStringLiteral("symbol %1 of %2: %3 shown, %4 drawn alone")
+                          .arg(i + 1).arg(steuerelement(anzeige, gezeigt), rechteck(z), rechteck(s));
+        if (i < darunter.size() && (darunter[i].x() < z.left() || darunter[i].x() > z.right()))
+            befund << QStringLiteral("symbol %1 of %2 at %3 does not stand over %4,%5")
+                          .arg(i + 1)
+                          .arg(steuerelement(anzeige, gezeigt), rechteck(z))
+                          .arg(darunter[i].x())
+                          .arg(darunter[i].y());
+    }
+    return befund;
+}
+
+QStringList Padbefund(Schreibpad& pad, bool großtaste)
+{
+    pad.PadKnopf_MouseDown();
+    if (großtaste)
+        pad.PadGroß_MouseDown();
+    QStringList befund = AbgeschnitteneEtiketten(pad.LblBst);
+    for (QString& b : befund)
+        b.prepend(bildschirm(*pad.frmPad) + QStringLiteral(": "));
+    return befund << TinteNebenDemGrund(*pad.frmPad, pad.LblBst)
+                  << EtikettenHalbZugedeckt(pad.LblBst, pad.lblGiftschrank);
+}
+
+QPoint Knopfmitte(QWidget& schalter)
+{
+    QImage bild(schalter.size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    schalter.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRect alles = tinte(bild);
+    const QRect oben = tinte(bild.copy(0, alles.top(), bild.width(), 2));
+    return schalter.pos() + QPoint(oben.center().x(), alles.center().y());
 }
 
 } // namespace kh

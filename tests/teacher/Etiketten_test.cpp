@@ -1,3 +1,4 @@
+#include "frame/Bildfeld.h"
 #include "frame/Einstellungsseite.h"
 #include "frame/Globals.h"
 #include "frame/Haupt.h"
@@ -9,6 +10,8 @@
 #include "letters/Bibu.h"
 #include "letters/Lautgruppen.h"
 #include "letters/Memory.h"
+#include "pad/Schreibpad.h"
+#include "pad/Schreibpadbilder.h"
 #include "pad/Tasten.h"
 #include "platform/RichTextBox.h"
 #include "platform/Schriften.h"
@@ -229,6 +232,23 @@ TEST_F(Etiketten, JederZustandInJederSchrift)
 
     const std::vector<Zustand> zustände = {
         // ---- the writing pad and its switch board ----
+        {"Schreiben", "pad in lower case", 1, [&](int) { befund << Padbefund(*oeffnen<Schreiben>().pad, false); }},
+        {"Schreiben", "pad after the case key", 1, [&](int) { befund << Padbefund(*oeffnen<Schreiben>().pad, true); }},
+        {"Schreiben", "pad for capitals only", 2, [&](int) { befund << Padbefund(*oeffnen<Schreiben>().pad, false); }},
+        {"Mail", "pad in lower case", 1, [&](int) { befund << Padbefund(*oeffnen<Mail>().pad, false); }},
+        {"Mail", "pad after the case key", 1, [&](int) { befund << Padbefund(*oeffnen<Mail>().pad, true); }},
+        {"Mail", "pad for capitals only", 2, [&](int) { befund << Padbefund(*oeffnen<Mail>().pad, false); }},
+        {"Schreiben", "switch board with the knob in each position", 1,
+         [&](int) {
+             Schreibpad& pad = *oeffnen<Schreiben>().pad;
+             pad.PadKnopf_MouseDown();
+             QList<QPoint> knopf; // from the middle the knob goes right, back, left
+             for (int n = 0; n < 3; ++n) {
+                 pad.PadEinst_MouseDown();
+                 knopf.prepend(Knopfmitte(*pad.PadEinst0));
+             }
+             befund << VerzerrteSymbole(*pad.Image2, Schreibpadbilder::Schalterbrett().toImage(), knopf);
+         }},
 
         // ---- the story box ----
         {"Schreiben", "story box, first line at every size", 1,
