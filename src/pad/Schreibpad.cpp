@@ -36,7 +36,8 @@ QFrame* Farbrahmen(QWidget* eltern, const QRect& platz, QColor farbe)
     return f;
 }
 
-Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : QObject(fenster), m_rtf(rtfText)
+Schreibpad::Schreibpad(QWidget* fenster, QPoint padOrt, RichTextBox* rtfText) : QObject(fenster), m_rtf(rtfText),
+      m_beschriftung(Tastenbeschriftung::Grundlinie::JeBeschriftung)
 {
     namespace B = Schreibpadbilder;
     frmPad = rahmen(fenster, QRect(padOrt, QSize(11310, 4020)), QColor(40, 90, 200));

@@ -167,9 +167,11 @@ QPixmap Hintergrund()
     static const std::array<QColor, 4> ränder = {QColor(230, 60, 60), QColor(60, 170, 60), QColor(240, 180, 0),
                                                  QColor(150, 80, 200)};
     for (int i = 0; i < Schreibtastenzahl; ++i) {
-        // Frame line (3 px) centred 2 px outside the key: it ends within Rahmenrand.
-        const QRect r = Platz(Tastenplatz(i)).adjusted(-2, -2, 2, 2);
-        p.setPen(QPen(ränder[size_t(i % 4)], 3));
+        // A frame line of Rahmenrand px right round the key, so the blue
+        // between the rows keeps room for the captions.
+        const QRectF r = QRectF(Platz(Tastenplatz(i))).adjusted(-Rahmenrand / 2.0, -Rahmenrand / 2.0,
+                                                                Rahmenrand / 2.0, Rahmenrand / 2.0);
+        p.setPen(QPen(ränder[size_t(i % 4)], Rahmenrand));
         p.setBrush(Qt::white);
         p.drawRoundedRect(r, 4, 4);
     }

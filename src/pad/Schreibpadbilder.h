@@ -19,7 +19,7 @@ inline constexpr QRect Brettplatz(-30, -15, 2595, 1215);
 inline constexpr QRect Schalterplatz(210, 630, 750, 255);
 
 // How far (pixels) the frame drawn around each key field reaches beyond the key.
-constexpr int Rahmenrand = 4;
+constexpr int Rahmenrand = 2;
 
 QPixmap Hintergrund();         // the panel: key fields, punctuation, new line, erasers
 QPixmap Schalterbrett();       // pencil, ear with pencil, ear: the part the panel shows

@@ -60,9 +60,12 @@ void Tastenbeschriftung::Einpassen(double punkt, const QList<QStringList>& zust�
                 const QRectF box = maß.tightBoundingRect(text);
                 t.oben = std::min(t.oben, box.top());
                 t.unten = std::max(t.unten, box.bottom());
+                if (m_grundlinie == Grundlinie::JeBeschriftung)
+                    höchste = std::max(höchste, std::ceil(box.bottom()) - std::floor(box.top()));
             }
             m_tinte.append(t);
-            höchste = std::max(höchste, std::ceil(t.unten) - std::floor(t.oben));
+            if (m_grundlinie == Grundlinie::Gemeinsam)
+                höchste = std::max(höchste, std::ceil(t.unten) - std::floor(t.oben));
         }
         if (höchste + 2 <= lücke)
             break;
@@ -82,10 +85,18 @@ void Tastenbeschriftung::Setzen(qsizetype zustand)
     const QFontMetrics maß(m_lbl[0]->font());
     const int rand =
         std::max({0, -int(std::floor(t.oben)) - maß.ascent(), int(std::ceil(t.unten)) - maß.descent()}) + 2;
+    const QFontMetricsF eigen(m_lbl[0]->font());
     for (qsizetype i = 0; i < m_lbl.size(); ++i) {
         const QRect& s = m_streifen[i];
         const qreal frei = s.height() - (t.unten - t.oben);
-        const int grundlinie = s.top() + int(std::lround(frei / 2 - t.oben));
+        int grundlinie = s.top() + int(std::lround(frei / 2 - t.oben));
+        if (m_grundlinie == Grundlinie::JeBeschriftung && !m_lbl[i]->text().isEmpty()) {
+            // A pixel clear of the gap's edges, as the fit allowed for.
+            const QRectF box = eigen.tightBoundingRect(m_lbl[i]->text());
+            grundlinie = std::clamp(grundlinie, s.top() + 1 - int(std::floor(box.top())),
+                                    std::max(s.top() + 1 - int(std::floor(box.top())),
+                                             s.bottom() - int(std::ceil(box.bottom()))));
+        }
         m_lbl[i]->setGeometry(s.left(), grundlinie - maß.ascent() - rand, s.width(), maß.height() + 2 * rand);
     }
 }

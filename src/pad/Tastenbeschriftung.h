@@ -21,6 +21,13 @@ QRect Beschriftungsstreifen(const std::array<QPoint, 43>& orte, int tastengröß
 // umlaut dot or tail of a g on the keys above or below.
 class Tastenbeschriftung {
 public:
+    // Where the captions of a row stand: on one baseline, or each moved off
+    // it just enough to keep its own ink in its gap, so that letters with
+    // umlaut dots and letters with tails need not fit one line together
+    // and the font can be larger.
+    enum class Grundlinie { Gemeinsam, JeBeschriftung };
+    explicit Tastenbeschriftung(Grundlinie grundlinie = Grundlinie::Gemeinsam) : m_grundlinie(grundlinie) {}
+
     // A caption standing in `streifen` (pixels); it is centred there.
     void hinzufügen(QLabel* l, const QRect& streifen);
 
@@ -36,6 +43,7 @@ private:
     struct Tinte {
         qreal oben = 0, unten = 0; // from the baseline, in pixels
     };
+    Grundlinie m_grundlinie;
     QList<QLabel*> m_lbl;
     QList<QRect> m_streifen;
     QList<Tinte> m_tinte; // per case state

@@ -144,7 +144,7 @@ TEST(Schreibpad, DeckelVerbergenGanzeTastenUndSchneidenKeineAn)
     QWidget fenster;
     RichTextBox box(&fenster);
     Schreibpad pad(&fenster, QPoint(75, 4920), &box);
-    const int rand = Schreibpadbilder::Rahmenrand - 1;
+    const int rand = Schreibpadbilder::Rahmenrand;
     ASSERT_EQ(pad.lblGiftschrank.size(), 2);
     for (QWidget* deckel : pad.lblGiftschrank) {
         // A newly built pad is locked until a layout opens it.
