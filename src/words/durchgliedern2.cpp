@@ -6,12 +6,14 @@
 #include "frame/Kinderdateien.h"
 #include "frame/Tonausgabe.h"
 #include "frame/Warten.h"
+#include "frame/Zustand.h"
 #include "frame/bilder.h"
 #include "pad/Lautausgabe.h"
 #include "pad/Tastenblitz.h"
 #include "platform/Twips.h"
 #include "texts/Schulschrift.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -63,6 +65,16 @@ QString Tastenbuchstaben()
         b += QString::fromUtf8(o.buchstabe);
     return b + b.toLower();
 }
+
+// What the fit found for a school face, kept for the program's run: it
+// draws every letter at several sizes, and a face does not change.
+struct Buchstabenmaß {
+    int boxenpixel = 0;  // the letter boxes' font size
+    int eingabehöhe = 0; // the red box's height
+};
+struct Buchstabenmaße {
+    QHash<QString, Buchstabenmaß> jeSchrift;
+};
 
 // Whether a label of `größe` keeps the ink of `text`, centred, inside it
 // from side to side (`Qt::Horizontal`) or from top to bottom.
@@ -272,18 +284,27 @@ void durchgliedern2::BeschriftungenEinpassen()
 // on one baseline.
 void durchgliedern2::BuchstabenEinpassen()
 {
-    const QString alle = Tastenbuchstaben();
-    const int innen = twips(BoxHöhe) - 2; // within the border
     QFont schrift = LblBst[1]->font();
-    schrift.setPixelSize(punktInPixel(Boxengröße));
-    while (schrift.pixelSize() > 6 && !ganz(schrift, QSize(0, innen), alle, Qt::Vertical))
-        schrift.setPixelSize(schrift.pixelSize() - 1);
+    const QString schlüssel = schrift.families().join(u',') + u'|' + lblEingabe->font().families().join(u',');
+    QHash<QString, Buchstabenmaß>& maße = Bildschirmzustand<Buchstabenmaße>().jeSchrift;
+    if (!maße.contains(schlüssel)) {
+        const QString alle = Tastenbuchstaben();
+        const int innen = twips(BoxHöhe) - 2; // within the border
+        Buchstabenmaß maß;
+        schrift.setPixelSize(punktInPixel(Boxengröße));
+        while (schrift.pixelSize() > 6 && !ganz(schrift, QSize(0, innen), alle, Qt::Vertical))
+            schrift.setPixelSize(schrift.pixelSize() - 1);
+        maß.boxenpixel = schrift.pixelSize();
+        maß.eingabehöhe = Textinte(lblEingabe->font(), QSize(), Qt::AlignCenter, alle).height();
+        while (!ganz(lblEingabe->font(), QSize(0, maß.eingabehöhe), alle, Qt::Vertical))
+            ++maß.eingabehöhe;
+        maße.insert(schlüssel, maß);
+    }
+    const Buchstabenmaß maß = maße.value(schlüssel);
+    schrift.setPixelSize(maß.boxenpixel);
     for (int i = 1; i <= MaxBuchstaben; ++i)
         LblBst[size_t(i)]->setFont(schrift);
-
-    m_eingabehöhe = Textinte(lblEingabe->font(), QSize(), Qt::AlignCenter, alle).height();
-    while (!ganz(lblEingabe->font(), QSize(0, m_eingabehöhe), alle, Qt::Vertical))
-        ++m_eingabehöhe;
+    m_eingabehöhe = maß.eingabehöhe;
 }
 
 void durchgliedern2::LampenZeigen(int an)
