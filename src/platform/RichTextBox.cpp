@@ -1,19 +1,23 @@
 #include "platform/RichTextBox.h"
 
 #include "platform/Dateirechte.h"
+#include "platform/Zeilenueberhang.h"
 #include "platform/rtf/RtfDokument.h"
 #include "platform/rtf/RtfLeser.h"
 #include "platform/rtf/RtfSchreiber.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
@@ -37,7 +41,8 @@ QString absolut(const QString& pfad) { return QFileInfo(pfad).absoluteFilePath()
 
 // The school faces at the largest size a story takes: Comfortaa draws its
 // umlaut dots up to 9 px above the ascent it declares, where the first line
-// would lose them to the box's edge.
+// would lose them to the box's edge and a later line reaches into the one
+// above.
 int umlautraum(const QPaintDevice* gerät)
 {
     qreal raum = 0;
@@ -61,13 +66,26 @@ RichTextBox::RichTextBox(QWidget* eltern) : QTextEdit(eltern)
     setAcceptRichText(false);
     setBackColor(palette().color(QPalette::Base));
     randSetzen(*document());
+    ganzNeuZeichnenBeiÄnderung();
+    connect(this, &QTextEdit::selectionChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+int RichTextBox::überhang() const
+{
+    static const int raum = umlautraum(this);
+    return raum;
+}
+
+void RichTextBox::ganzNeuZeichnenBeiÄnderung()
+{
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, viewport(),
+            qOverload<>(&QWidget::update));
 }
 
 void RichTextBox::randSetzen(QTextDocument& doc)
 {
-    static const int raum = umlautraum(this);
     QTextFrameFormat f = doc.rootFrame()->frameFormat();
-    f.setTopMargin(doc.documentMargin() + raum);
+    f.setTopMargin(doc.documentMargin() + überhang());
     doc.rootFrame()->setFrameFormat(f);
     // Room for the dots is no step a child can undo.
     doc.clearUndoRedoStacks();
@@ -135,6 +153,7 @@ void RichTextBox::dokumentÜbernehmen(QTextDocument* doc)
     doc->setUndoRedoEnabled(true);
     const QPointer<QTextDocument> alt = document();
     setDocument(doc);
+    ganzNeuZeichnenBeiÄnderung();
     // the edit control deletes only the document it made itself; one loaded
     // earlier is ours, and with its pictures it would stay until the box goes
     if (alt && alt != doc && alt->parent() == this)
@@ -427,6 +446,19 @@ void RichTextBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     QTextEdit::keyPressEvent(e);
+}
+
+void RichTextBox::paintEvent(QPaintEvent* e)
+{
+    // A line starting just below the area to paint may have its dots in it.
+    QPaintEvent weiter(e->rect().adjusted(0, 0, 0, überhang()));
+    QTextEdit::paintEvent(&weiter);
+    QPainter p(viewport());
+    const QPointF versatz(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    p.translate(-versatz);
+    const QPalette::ColorGroup gruppe = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    ÜberhangNachzeichnen(p, *document(), textCursor(), QRectF(viewport()->rect()).translated(versatz), überhang(),
+                         palette().color(gruppe, QPalette::HighlightedText), palette().color(QPalette::Text));
 }
 
 bool RichTextBox::canInsertFromMimeData(const QMimeData* quelle) const

@@ -88,6 +88,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* quelle) const override;
     void insertFromMimeData(const QMimeData* quelle) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -98,8 +99,13 @@ private:
     std::optional<T> einheitlich(Lesen lesen) const;
     void formatSetzen(const QTextCharFormat& format);
     void dokumentÜbernehmen(QTextDocument* doc);
+    // How far a school face draws above the ascent it declares.
+    int überhang() const;
     // Room above the first line for umlaut dots drawn above the ascent.
     void randSetzen(QTextDocument& doc);
+    // A change repaints the whole box, not only the lines' rectangles that
+    // the layout names: a line's dots may stand in the line above.
+    void ganzNeuZeichnenBeiÄnderung();
     QTextCharFormat wirksam(QTextCharFormat f) const;
 
     bool m_locked = false;
