@@ -183,6 +183,7 @@ TEST_P(Umlautpunkte, BleibenBeimVergroessernUndMarkieren)
 {
     const auto [schrift, fett] = GetParam();
     öffnen(schrift);
+    größe(2); // where a new story starts
     if (fett)
         Maus::klicken(s->cmdFett);
     tippen(Geschichte);
