@@ -94,6 +94,8 @@ void ÜberhangNachzeichnen(QPainter& p, const QTextDocument& doc, const QTextCur
                 const QColor eigen = pinsel.style() == Qt::NoBrush ? text : pinsel.color();
                 const int von = std::max(f.position(), zeilenanfang);
                 const int bis = std::min(f.position() + f.length(), zeilenende);
+                if (von >= bis)
+                    continue;
                 // the fragment's stretch of this line before, in and after the mark
                 const int grenzen[] = { von, std::clamp(anfang, von, bis), std::clamp(ende, von, bis), bis };
                 for (int s = 0; s < 3; ++s) {
