@@ -49,6 +49,54 @@ QPainterPath markierung(const QTextDocument& doc, int anfang, int ende, const QR
     return weg;
 }
 
+// One line's ink in the strip above it: `mark` is where the layout fills
+// the mark, `imBlock` the rows of the line's own block.
+void zeileNachzeichnen(QPainter& p, const QTextBlock& b, const QTextLine& z, const QPainterPath& streifen,
+    const QPainterPath& mark, const QPainterPath& imBlock, int anfang, int ende, const QColor& markiert,
+    const QColor& text)
+{
+    const QTextLayout* l = b.layout();
+    const QPainterPath aufMark = streifen.intersected(mark);
+    const QPainterPath daneben = streifen.subtracted(mark);
+    const auto zeichnen = [&](const QPainterPath& wo, const QColor& farbe, int von, int länge) {
+        if (wo.isEmpty())
+            return;
+        p.save();
+        p.setClipPath(wo, Qt::IntersectClip);
+        p.setPen(farbe);
+        for (const QGlyphRun& lauf : z.glyphRuns(von - b.position(), länge))
+            p.drawGlyphRun(l->position(), lauf);
+        p.restore();
+    };
+    const int zeilenanfang = b.position() + z.textStart();
+    const int zeilenende = zeilenanfang + z.textLength();
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        const int von = std::max(f.position(), zeilenanfang);
+        const int bis = std::min(f.position() + f.length(), zeilenende);
+        if (von >= bis || f.charFormat().isImageFormat())
+            continue;
+        const QBrush pinsel = f.charFormat().foreground();
+        const QColor eigen = pinsel.style() == Qt::NoBrush ? text : pinsel.color();
+        // the fragment's stretch of this line before, in and after the mark
+        const int grenzen[] = { von, std::clamp(anfang, von, bis), std::clamp(ende, von, bis), bis };
+        for (int s = 0; s < 3; ++s) {
+            const int a = grenzen[s], länge = grenzen[s + 1] - a;
+            if (länge <= 0)
+                continue;
+            // The layout drew unmarked ink within its block off the mark,
+            // and marked ink on its block's part of the mark.
+            if (s == 1) {
+                zeichnen(aufMark.subtracted(imBlock), markiert, a, länge);
+                zeichnen(daneben, eigen, a, länge);
+            } else {
+                zeichnen(aufMark, markiert, a, länge);
+                zeichnen(daneben.subtracted(imBlock), eigen, a, länge);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void ÜberhangNachzeichnen(QPainter& p, const QTextDocument& doc, const QTextCursor& auswahl, const QRectF& sicht,
@@ -69,50 +117,9 @@ void ÜberhangNachzeichnen(QPainter& p, const QTextDocument& doc, const QTextCur
         for (int i = 0; i < l->lineCount(); ++i) {
             const QTextLine z = l->lineAt(i);
             const qreal oben = l->position().y() + z.y();
-            if (oben - höhe > sicht.bottom() || oben < sicht.top())
-                continue;
-            const QPainterPath streifen = rechteck(QRectF(sicht.left(), oben - höhe, sicht.width(), höhe));
-            const QPainterPath aufMark = streifen.intersected(mark);
-            const QPainterPath daneben = streifen.subtracted(mark);
-            const auto zeichnen = [&](const QPainterPath& wo, const QColor& farbe, int von, int länge) {
-                if (wo.isEmpty())
-                    return;
-                p.save();
-                p.setClipPath(wo, Qt::IntersectClip);
-                p.setPen(farbe);
-                for (const QGlyphRun& lauf : z.glyphRuns(von, länge))
-                    p.drawGlyphRun(l->position(), lauf);
-                p.restore();
-            };
-            const int zeilenanfang = b.position() + z.textStart();
-            const int zeilenende = zeilenanfang + z.textLength();
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                const QTextFragment f = it.fragment();
-                if (f.charFormat().isImageFormat())
-                    continue;
-                const QBrush pinsel = f.charFormat().foreground();
-                const QColor eigen = pinsel.style() == Qt::NoBrush ? text : pinsel.color();
-                const int von = std::max(f.position(), zeilenanfang);
-                const int bis = std::min(f.position() + f.length(), zeilenende);
-                if (von >= bis)
-                    continue;
-                // the fragment's stretch of this line before, in and after the mark
-                const int grenzen[] = { von, std::clamp(anfang, von, bis), std::clamp(ende, von, bis), bis };
-                for (int s = 0; s < 3; ++s) {
-                    const int a = grenzen[s], länge = grenzen[s + 1] - a;
-                    if (länge <= 0)
-                        continue;
-                    // The layout drew unmarked ink within its block off the mark,
-                    // and marked ink on its block's part of the mark.
-                    if (s == 1) {
-                        zeichnen(aufMark.subtracted(imBlock), markiert, a - b.position(), länge);
-                        zeichnen(daneben, eigen, a - b.position(), länge);
-                    } else {
-                        zeichnen(aufMark, markiert, a - b.position(), länge);
-                        zeichnen(daneben.subtracted(imBlock), eigen, a - b.position(), länge);
-                    }
-                }
-            }
+            if (oben - höhe <= sicht.bottom() && oben >= sicht.top())
+                zeileNachzeichnen(p, b, z, rechteck(QRectF(sicht.left(), oben - höhe, sicht.width(), höhe)), mark,
+                    imBlock, anfang, ende, markiert, text);
         }
     }
 }
