@@ -1,8 +1,13 @@
 #include "platform/RichTextBox.h"
+#include "platform/Schriften.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -56,5 +61,34 @@ void BM_GeschichteSpeichern(benchmark::State& state)
         benchmark::DoNotOptimize(g.box.SaveFile(g.pfad));
 }
 BENCHMARK(BM_GeschichteSpeichern)->Unit(benchmark::kMillisecond);
+
+// The painting after a letter typed at the end of a 300-line story in Süd
+// at 36 pt, the box on screen; with argument 1 the whole story is marked
+// and only painted.
+void BM_TasteMalen(benchmark::State& state)
+{
+    kh::SchriftenEinrichten();
+    kh::RichTextBox box;
+    box.resize(605, 282);
+    box.setFontName(QStringLiteral("KorvoS"));
+    box.setSelFontSize(36);
+    for (int z = 0; z < 300; ++z)
+        box.setSelText(QStringLiteral("Öl Äpfel Übermut\r"));
+    box.show();
+    QApplication::processEvents();
+    const bool markiert = state.range(0) == 1;
+    if (markiert)
+        box.selectAll();
+    for (auto _ : state) {
+        if (!markiert) {
+            QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(&box, &taste);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        box.viewport()->repaint();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_TasteMalen)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 } // namespace

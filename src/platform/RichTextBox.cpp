@@ -1,6 +1,7 @@
 #include "platform/RichTextBox.h"
 
 #include "platform/Dateirechte.h"
+#include "platform/Markierungsform.h"
 #include "platform/Zeilenueberhang.h"
 #include "platform/rtf/RtfDokument.h"
 #include "platform/rtf/RtfLeser.h"
@@ -18,6 +19,8 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
@@ -183,6 +186,7 @@ void RichTextBox::setSelStart(int start)
     QTextCursor c = textCursor();
     c.setPosition(std::clamp(start, 0, document()->characterCount() - 1));
     setTextCursor(c);
+    punkteZeigen();
 }
 
 int RichTextBox::SelLength() const
@@ -214,6 +218,7 @@ void RichTextBox::setSelText(const QString& text)
     QTextCursor c = textCursor();
     c.insertText(t);
     setTextCursor(c);
+    punkteZeigen();
 }
 
 // The format as shown: what a fragment leaves unset comes from the box.
@@ -443,22 +448,59 @@ void RichTextBox::keyPressEvent(QKeyEvent* e)
         QKeyEvent ohneShift(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text());
         QTextEdit::keyPressEvent(&ohneShift);
         e->setAccepted(ohneShift.isAccepted());
-        return;
+    } else {
+        QTextEdit::keyPressEvent(e);
     }
-    QTextEdit::keyPressEvent(e);
+    punkteZeigen();
+}
+
+void RichTextBox::punkteZeigen()
+{
+    const QTextCursor c = textCursor();
+    const QTextLayout* l = c.block().layout();
+    const QTextLine zeile = l->lineForTextPosition(c.positionInBlock());
+    if (!zeile.isValid())
+        return;
+    const qreal oben = l->position().y() + zeile.y();
+    QScrollBar& leiste = *verticalScrollBar();
+    // only a line the control has just brought into view: a key that moves
+    // nothing leaves a box scrolled away from the caret where it is
+    if (oben < leiste.value() - 1 || oben + zeile.height() > leiste.value() + viewport()->height() + 1)
+        return;
+    const bool ersteZeile = c.block() == document()->firstBlock() && zeile.lineNumber() == 0;
+    const int ziel = ersteZeile ? 0 : int(std::floor(oben)) - überhang();
+    // the line's foot stays in view
+    const int neu = std::max(ziel, int(std::ceil(oben + zeile.height())) - viewport()->height());
+    if (neu < leiste.value())
+        leiste.setValue(neu);
 }
 
 void RichTextBox::paintEvent(QPaintEvent* e)
 {
     // A line starting just below the area to paint may have its dots in it.
-    QPaintEvent weiter(e->rect().adjusted(0, 0, 0, überhang()));
+    const QRect bereich = e->rect().adjusted(0, 0, 0, überhang());
+    QPaintEvent weiter(bereich);
     QTextEdit::paintEvent(&weiter);
+    const QTextCursor auswahl = textCursor();
+    if (!auswahl.hasSelection())
+        return;
     QPainter p(viewport());
     const QPointF versatz(horizontalScrollBar()->value(), verticalScrollBar()->value());
     p.translate(-versatz);
+    const Markierungsstil stil = markierungsstil();
+    const QPainterPath form
+        = Markierungsform(*document(), auswahl, QRectF(bereich).translated(versatz), stil.ganzeBreite);
+    ÜberhangNachzeichnen(p, *document(), auswahl, form, QRectF(viewport()->rect()).translated(versatz), überhang(),
+                         stil, QRectF(cursorRect()).translated(versatz));
+}
+
+Markierungsstil RichTextBox::markierungsstil() const
+{
     const QPalette::ColorGroup gruppe = hasFocus() ? QPalette::Active : QPalette::Inactive;
-    ÜberhangNachzeichnen(p, *document(), textCursor(), QRectF(viewport()->rect()).translated(versatz), überhang(),
-                         palette().color(gruppe, QPalette::HighlightedText), palette().color(QPalette::Text));
+    QStyleOption art;
+    art.initFrom(this);
+    return {palette().brush(gruppe, QPalette::Highlight), palette().brush(gruppe, QPalette::HighlightedText),
+            palette().color(QPalette::Text), style()->styleHint(QStyle::SH_RichText_FullWidthSelection, &art, this) != 0};
 }
 
 bool RichTextBox::canInsertFromMimeData(const QMimeData* quelle) const

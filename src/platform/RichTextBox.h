@@ -7,6 +7,8 @@ class QPrinter;
 
 namespace kh {
 
+struct Markierungsstil;
+
 // The rich text box of the story, gallery and mail screens: a QTextEdit
 // with the operations the screens use, storing its content as RTF.
 //
@@ -107,6 +109,12 @@ private:
     // the layout names: a line's dots may stand in the line above.
     void ganzNeuZeichnenBeiÄnderung();
     QTextCharFormat wirksam(QTextCharFormat f) const;
+    // Scrolls so that the caret's line shows its dots, which stand above
+    // the rectangle the edit control brings into view; the first line shows
+    // the box from its very top.
+    void punkteZeigen();
+    // The mark as the edit control paints it.
+    Markierungsstil markierungsstil() const;
 
     bool m_locked = false;
     QColor m_hintergrund;

@@ -3,13 +3,14 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 namespace kh {
 namespace {
@@ -21,105 +22,120 @@ QPainterPath rechteck(const QRectF& r)
     return weg;
 }
 
-// Whether the layout draws part of the mark in block `b`.
+// Whether the layout draws block `b` with the mark: as it hands a block
+// its part of a selection.
 bool berührt(const QTextBlock& b, int anfang, int ende)
 {
-    return b.position() < ende && b.position() + b.length() > anfang;
+    return anfang < b.position() + b.length() && ende > b.position();
 }
 
-// Where the layout fills the mark within `sicht`: in each line from the
-// mark's start to its end there, the line's height down.
-QPainterPath markierung(const QTextDocument& doc, int anfang, int ende, const QRectF& sicht)
+// Where line `z` of block `b` has ink above its top, a pixel wider each
+// side for the edges' shading.
+QPainterPath tinteDarüber(const QTextBlock& b, const QTextLine& z)
 {
+    const QTextLayout* l = b.layout();
+    const qreal oben = l->position().y() + z.y();
     QPainterPath weg;
-    for (QTextBlock b = doc.findBlock(anfang); b.isValid() && berührt(b, anfang, ende); b = b.next()) {
-        const QTextLayout* l = b.layout();
-        for (int i = 0; i < l->lineCount(); ++i) {
-            const QTextLine z = l->lineAt(i);
-            const int von = b.position() + z.textStart(), bis = von + z.textLength();
-            const int a = std::max(anfang, von), e = std::min(ende, bis);
-            const qreal oben = l->position().y() + z.y();
-            if (a >= e || oben > sicht.bottom() || oben + z.height() < sicht.top())
-                continue;
-            const qreal x1 = z.cursorToX(a - b.position()), x2 = z.cursorToX(e - b.position());
-            weg.addRect(QRectF(
-                std::min(x1, x2) + l->position().x(), oben, std::abs(x2 - x1), std::ceil(oben + z.height()) - oben));
+    weg.setFillRule(Qt::WindingFill);
+    for (const QGlyphRun& lauf : z.glyphRuns()) {
+        const QRawFont schrift = lauf.rawFont();
+        const QList<quint32> glyphen = lauf.glyphIndexes();
+        const QList<QPointF> orte = lauf.positions();
+        for (qsizetype i = 0; i < glyphen.size(); ++i) {
+            const QRectF r
+                = schrift.boundingRect(glyphen[i]).translated(orte[i] + l->position()).adjusted(-1, -1, 1, 0);
+            if (r.top() < oben)
+                weg.addRect(QRectF(r.left(), r.top(), r.width(), oben - r.top()));
         }
     }
     return weg;
 }
 
-// One line's ink in the strip above it: `mark` is where the layout fills
-// the mark, `imBlock` the rows of the line's own block.
-void zeileNachzeichnen(QPainter& p, const QTextBlock& b, const QTextLine& z, const QPainterPath& streifen,
-    const QPainterPath& mark, const QPainterPath& imBlock, int anfang, int ende, const QColor& markiert,
+// Line `z`'s glyphs in `farbe`, or without it each in its own colour
+// (`text` where it has none).
+void zeileZeichnen(QPainter& p, const QTextBlock& b, const QTextLine& z, const std::optional<QBrush>& farbe,
     const QColor& text)
 {
     const QTextLayout* l = b.layout();
-    const QPainterPath aufMark = streifen.intersected(mark);
-    const QPainterPath daneben = streifen.subtracted(mark);
-    const auto zeichnen = [&](const QPainterPath& wo, const QColor& farbe, int von, int länge) {
-        if (wo.isEmpty())
-            return;
-        p.save();
-        p.setClipPath(wo, Qt::IntersectClip);
-        p.setPen(farbe);
-        for (const QGlyphRun& lauf : z.glyphRuns(von - b.position(), länge))
-            p.drawGlyphRun(l->position(), lauf);
-        p.restore();
-    };
-    const int zeilenanfang = b.position() + z.textStart();
-    const int zeilenende = zeilenanfang + z.textLength();
+    const int anfang = b.position() + z.textStart(), ende = anfang + z.textLength();
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
-        const int von = std::max(f.position(), zeilenanfang);
-        const int bis = std::min(f.position() + f.length(), zeilenende);
+        const int von = std::max(f.position(), anfang), bis = std::min(f.position() + f.length(), ende);
         if (von >= bis || f.charFormat().isImageFormat())
             continue;
-        const QBrush pinsel = f.charFormat().foreground();
-        const QColor eigen = pinsel.style() == Qt::NoBrush ? text : pinsel.color();
-        // the fragment's stretch of this line before, in and after the mark
-        const int grenzen[] = { von, std::clamp(anfang, von, bis), std::clamp(ende, von, bis), bis };
-        for (int s = 0; s < 3; ++s) {
-            const int a = grenzen[s], länge = grenzen[s + 1] - a;
-            if (länge <= 0)
-                continue;
-            // The layout drew unmarked ink within its block off the mark,
-            // and marked ink on its block's part of the mark.
-            if (s == 1) {
-                zeichnen(aufMark.subtracted(imBlock), markiert, a, länge);
-                zeichnen(daneben, eigen, a, länge);
-            } else {
-                zeichnen(aufMark, markiert, a, länge);
-                zeichnen(daneben.subtracted(imBlock), eigen, a, länge);
-            }
-        }
+        const QBrush eigen = f.charFormat().foreground();
+        p.setPen(QPen(farbe ? *farbe : eigen.style() == Qt::NoBrush ? QBrush(text) : eigen, 0));
+        for (const QGlyphRun& lauf : z.glyphRuns(von - b.position(), bis - von))
+            p.drawGlyphRun(l->position(), lauf);
     }
+}
+
+// Block `b` as the layout paints it wholly marked, within `streifen`.
+void ganzMarkiertZeichnen(QPainter& p, const QTextBlock& b, const QRectF& streifen, const Markierungsstil& stil)
+{
+    QTextLayout::FormatRange alles;
+    alles.start = 0;
+    alles.length = b.length();
+    alles.format.setBackground(stil.grund);
+    alles.format.setForeground(stil.schrift);
+    if (stil.ganzeBreite)
+        alles.format.setProperty(QTextFormat::FullWidthSelection, true);
+    p.setPen(stil.text);
+    b.layout()->draw(&p, QPointF(), {alles}, streifen);
 }
 
 } // namespace
 
-void ÜberhangNachzeichnen(QPainter& p, const QTextDocument& doc, const QTextCursor& auswahl, const QRectF& sicht,
-    qreal höhe, const QColor& markiert, const QColor& text)
+void ÜberhangNachzeichnen(QPainter& p, const QTextDocument& doc, const QTextCursor& auswahl,
+    const QPainterPath& markierung, const QRectF& sicht, qreal höhe, const Markierungsstil& stil,
+    const QRectF& schreibmarke)
 {
     if (!auswahl.hasSelection())
         return;
     const int anfang = auswahl.selectionStart(), ende = auswahl.selectionEnd();
-    const QPainterPath mark = markierung(doc, anfang, ende, sicht);
-    for (QTextBlock b = doc.findBlock(anfang); b.isValid() && berührt(b, anfang, ende); b = b.next()) {
+    // the marked blocks, and the one after them: its dots may stand on the mark
+    bool markiert = true;
+    for (QTextBlock b = doc.findBlock(anfang); b.isValid() && markiert; b = b.next()) {
+        markiert = berührt(b, anfang, ende);
         const QTextLayout* l = b.layout();
-        QRectF block = l->boundingRect().translated(l->position());
-        if (block.bottom() < sicht.top() || block.top() - höhe > sicht.bottom())
+        const QRectF block = l->boundingRect().translated(l->position());
+        if (block.top() - höhe > sicht.bottom())
+            break;
+        if (block.bottom() < sicht.top())
             continue;
-        block.setLeft(sicht.left());
-        block.setRight(sicht.right());
-        const QPainterPath imBlock = rechteck(block);
         for (int i = 0; i < l->lineCount(); ++i) {
             const QTextLine z = l->lineAt(i);
             const qreal oben = l->position().y() + z.y();
-            if (oben - höhe <= sicht.bottom() && oben >= sicht.top())
-                zeileNachzeichnen(p, b, z, rechteck(QRectF(sicht.left(), oben - höhe, sicht.width(), höhe)), mark,
-                    imBlock, anfang, ende, markiert, text);
+            const QRectF streifen = QRectF(sicht.left(), oben - höhe, sicht.width(), höhe).intersected(sicht);
+            if (streifen.isEmpty())
+                continue;
+            const QPainterPath tinte = tinteDarüber(b, z).intersected(rechteck(streifen));
+            if (tinte.isEmpty())
+                continue;
+            // A marked block's first line: nothing of its ink above the block was painted.
+            if (markiert && i == 0) {
+                p.save();
+                p.setClipPath(tinte.subtracted(markierung), Qt::IntersectClip);
+                zeileZeichnen(p, b, z, std::nullopt, stil.text);
+                p.restore();
+            }
+            // On the highlight the strip is painted anew where this line has
+            // ink: the highlight, the line above as the layout paints it
+            // marked, and this line's ink in the mark's colour.
+            const QPainterPath aufMark = tinte.intersected(markierung).subtracted(rechteck(schreibmarke));
+            if (aufMark.isEmpty())
+                continue;
+            p.save();
+            p.setClipPath(aufMark, Qt::IntersectClip);
+            p.fillRect(streifen, stil.grund);
+            if (i > 0) {
+                ganzMarkiertZeichnen(p, b, streifen, stil); // this line's dots included
+            } else {
+                if (b.previous().isValid())
+                    ganzMarkiertZeichnen(p, b.previous(), streifen, stil);
+                zeileZeichnen(p, b, z, stil.schrift, stil.text);
+            }
+            p.restore();
         }
     }
 }

@@ -1,21 +1,38 @@
 #pragma once
+#include <QBrush>
 #include <QColor>
 #include <QRectF>
 
 class QPainter;
+class QPainterPath;
 class QTextCursor;
 class QTextDocument;
 
 namespace kh {
 
+// How the box paints a mark: the highlight, the text on it, the colour of
+// text without one of its own, and whether the highlight runs the whole
+// width of a line.
+struct Markierungsstil {
+    QBrush grund;
+    QBrush schrift;
+    QColor text;
+    bool ganzeBreite = false;
+};
+
 // Some faces draw ink above the ascent they declare: Comfortaa's umlaut
-// dots stand up to 9 px above it at 36 pt. Qt's text layout keeps each line
-// of a block that holds a marked run to the line's own rectangle, so there
-// that ink is lost. This draws it again, in the strip `höhe` high above each
-// line of such a block within `sicht` (document coordinates): over the mark
-// in `markiert`, elsewhere in the text's own colour (`text` where it has
-// none), and only where the layout has not drawn it already.
-void ÜberhangNachzeichnen(QPainter& p, const QTextDocument& doc, const QTextCursor& auswahl, const QRectF& sicht,
-    qreal höhe, const QColor& markiert, const QColor& text);
+// dots stand up to 9 px above it at 36 pt, in the line above. Where a mark
+// is, Qt's text layout loses or miscolours that ink: it keeps a marked
+// paragraph's ink within the paragraph's rectangle, draws marked ink only
+// within its own line's part of the highlight, and lets the paragraph after
+// a mark draw its dots in their own colour on the highlight. This puts the
+// ink right once the layout has painted, in the strip `höhe` high above
+// each line near the mark, within `sicht` (document coordinates) and only
+// where the line has ink: off the highlight `markierung` as the unmarked box
+// shows it, on it painted anew in the mark's colours, each dot once. The
+// caret's column `schreibmarke` is left as the layout painted it.
+void ÜberhangNachzeichnen(QPainter& p, const QTextDocument& doc, const QTextCursor& auswahl,
+    const QPainterPath& markierung, const QRectF& sicht, qreal höhe, const Markierungsstil& stil,
+    const QRectF& schreibmarke);
 
 } // namespace kh

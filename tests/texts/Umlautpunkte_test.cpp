@@ -16,11 +16,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainterPath>
+#include <QPalette>
+#include <QRegularExpression>
 #include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -284,5 +287,224 @@ TEST_F(Geschichtenbox, PunkteNachJederAenderung)
     }
     EXPECT_TRUE(befund.isEmpty()) << befund.join(u'\n').toStdString();
 }
+
+// A story in which capital umlauts stand everywhere a mark can begin or
+// end: at word starts and inside words, with a one-letter paragraph and a
+// paragraph that begins with three of them.
+const QString Markiergeschichte = QStringLiteral(
+    "Öl Äpfel Ähren Übermut Öfen MÖHRE KÄSE TÜR Ärger Übel LÖWE BÄR HÜTE Öhr Ähre KÖNIG SÜDEN "
+    "MÄUSE Ösen Üben Äste BÜCHER GRÜN RÄDER Ärmel Übung HÖHLE FÄHRE KÜHE "
+    "ÄÖÜ ÖÜÄÜ ÜÄ ÄÖÜÖÄ ÖÜÄ ÜÄÖÜ ÄÖ ÖÜÄÖÜ ÜÄÖ ÄÖÜÄ ÖÜ ÜÄÖÜÄ ÄÖÜ ÖÜÄÖ ÜÄ ÄÖÜÖÄ ÖÜÄ ÜÄÖÜ ÄÖ ÖÜÄÖÜ\nÖ\nÜÄÖ Übel Öl Ähre Üben");
+
+enum class Markierart { ZeileInNaechste, ImWort, UeberAbsatzende };
+
+// The caret's column and a pixel either side: it blinks.
+bool amCursor(RichTextBox& box, QPoint p)
+{
+    return box.cursorRect().adjusted(-2, -1, 2, 1).contains(p);
+}
+
+QString farbe(QRgb c) { return QColor(c).name(); }
+
+// Whether a capital umlaut of line k + 1 stands under line k's last blank.
+bool umlautUnterLeerzeichen(const QTextBlock& b, int k)
+{
+    const QString text = b.text();
+    const QTextLine zeile = b.layout()->lineAt(k), darunter = b.layout()->lineAt(k + 1);
+    const int ende = zeile.textStart() + zeile.textLength();
+    if (!text[ende - 1].isSpace())
+        return false;
+    const qreal links = zeile.cursorToX(ende - 1), rechts = zeile.cursorToX(ende);
+    for (int p = darunter.textStart(); p < darunter.textStart() + darunter.textLength(); ++p)
+        if (QStringLiteral("ÄÖÜ").contains(text[p]) && darunter.cursorToX(p + 1) > links
+            && darunter.cursorToX(p) < rechts)
+            return true;
+    return false;
+}
+
+class Markierung : public Geschichtenbox,
+                   public testing::WithParamInterface<std::tuple<int, int, Markierart>> {
+protected:
+    // The mark, made with Shift and the arrows from a caret put in place.
+    void markieren(Markierart art)
+    {
+        const QString text = box->Text();
+        const QTextBlock erster = box->document()->firstBlock();
+        const QTextLayout& l = *erster.layout();
+        ASSERT_GE(l.lineCount(), 3);
+        switch (art) {
+        case Markierart::ZeileInNaechste: {
+            // from a line whose blank at its end has a capital umlaut under
+            // it: the highlight stops short of that blank
+            int k = 0;
+            while (k + 1 < l.lineCount() && !umlautUnterLeerzeichen(erster, k))
+                ++k;
+            ASSERT_LT(k + 1, l.lineCount()) << "no capital umlaut under a line's last blank";
+            box->setSelStart(l.lineAt(k).textStart() + l.lineAt(k).textLength() / 2);
+            taste(*box, Qt::Key_Down, Qt::ShiftModifier);
+            break;
+        }
+        case Markierart::ImWort: {
+            // a letter and the capital umlaut after it, in the second line
+            const QTextLine zeile = l.lineAt(1);
+            int p = zeile.textStart() + 1;
+            while (p < zeile.textStart() + zeile.textLength()
+                   && !(QStringLiteral("ÄÖÜ").contains(text[p]) && text[p - 1].isLetter()))
+                ++p;
+            ASSERT_LT(p, zeile.textStart() + zeile.textLength()) << "no umlaut inside a word in the second line";
+            box->setSelStart(p - 1);
+            for (int i = 0; i < 2; ++i)
+                taste(*box, Qt::Key_Right, Qt::ShiftModifier);
+            box->verticalScrollBar()->setValue(0); // the line above in view
+            break;
+        }
+        case Markierart::UeberAbsatzende: {
+            const QTextBlock absatz = erster.next();
+            box->setSelStart(absatz.position());
+            for (int i = 0; i < absatz.length() + 2; ++i)
+                taste(*box, Qt::Key_Right, Qt::ShiftModifier);
+            break;
+        }
+        }
+        ASSERT_TRUE(box->SelText().contains(QRegularExpression(QStringLiteral("[ÄÖÜ]"))));
+    }
+
+    // The box with the mark's text in the mark's own colour: what is left
+    // of that colour is the highlight as the layout paints it.
+    QImage markierungsform()
+    {
+        const QPalette alt = box->palette();
+        QPalette probe = alt;
+        for (const auto gruppe : { QPalette::Active, QPalette::Inactive })
+            probe.setColor(gruppe, QPalette::HighlightedText, alt.color(gruppe, QPalette::Highlight));
+        box->setPalette(probe);
+        const QImage bild = gezeigt(*box);
+        box->setPalette(alt);
+        return bild;
+    }
+};
+
+// Off the highlight a mark changes no pixel; on it nothing is darker than
+// the highlight: every dot there is in the marked text's colour, once.
+TEST_P(Markierung, LaesstPunkteDaneben)
+{
+    const auto [schrift, größenknopf, art] = GetParam();
+    öffnen(schrift);
+    größe(größenknopf);
+    tippen(Markiergeschichte);
+    markieren(art);
+    if (HasFatalFailure())
+        return;
+    const QRgb grund = box->palette()
+                           .color(box->hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight)
+                           .rgb();
+    const QImage form = markierungsform();
+    const QImage markiert = gezeigt(*box);
+    const int wert = box->verticalScrollBar()->value();
+    QTextCursor c = box->textCursor();
+    c.clearSelection();
+    box->setTextCursor(c);
+    ASSERT_EQ(box->verticalScrollBar()->value(), wert);
+    const QImage ohne = gezeigt(*box);
+
+    int flächeMarkiert = 0;
+    QStringList fehler;
+    for (int y = 0; y < markiert.height(); ++y)
+        for (int x = 0; x < markiert.width(); ++x) {
+            if (amCursor(*box, { x, y }))
+                continue;
+            const QRgb m = markiert.pixel(x, y), o = ohne.pixel(x, y);
+            if (form.pixel(x, y) == grund) {
+                ++flächeMarkiert;
+                if (qRed(m) < qRed(grund) || qGreen(m) < qGreen(grund) || qBlue(m) < qBlue(grund))
+                    fehler << QStringLiteral("%1,%2 on the highlight: %3").arg(x).arg(y).arg(farbe(m));
+            } else if (m != o) {
+                fehler << QStringLiteral("%1,%2 off the highlight: %3, unmarked %4").arg(x).arg(y).arg(farbe(m), farbe(o));
+            }
+        }
+    EXPECT_GT(flächeMarkiert, 100);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " pixels, first:\n"
+                                  << fehler.mid(0, 12).join(u'\n').toStdString();
+}
+
+std::string markierfall(const testing::TestParamInfo<std::tuple<int, int, Markierart>>& fall)
+{
+    static const char* const schriften[] = { "", "Nord", "Sued", "Bayern" };
+    static const char* const größen[] = { "", "14", "25", "36" };
+    static const char* const arten[] = { "ZeileInNaechste", "ImWort", "UeberAbsatzende" };
+    const auto [schrift, größe, art] = fall.param;
+    return std::string(schriften[schrift]) + "_" + größen[größe] + "_" + arten[int(art)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Schulschriften, Markierung,
+    testing::Combine(testing::Values(1, 2, 3), testing::Values(1, 2, 3),
+        testing::Values(Markierart::ZeileInNaechste, Markierart::ImWort, Markierart::UeberAbsatzende)),
+    markierfall);
+
+// The box as the wheel shows it at its very top.
+QImage obenMitDemRad(RichTextBox& box)
+{
+    const QPoint mitte = box.viewport()->rect().center();
+    for (int i = 0; i < 200 && box.verticalScrollBar()->value() > 0; ++i) {
+        QWheelEvent rad(mitte, box.viewport()->mapToGlobal(mitte), {}, { 0, 120 }, Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box.viewport(), &rad);
+    }
+    return gezeigt(box);
+}
+
+// Pixels that differ, the carets' columns left out.
+QStringList unterschiede(RichTextBox& box, const QImage& a, const QImage& b, const QRect& cursorA)
+{
+    QStringList ergebnis;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && !amCursor(box, { x, y })
+                && !cursorA.adjusted(-2, -1, 2, 1).contains(x, y))
+                ergebnis << QStringLiteral("%1,%2: %3 against %4").arg(x).arg(y).arg(farbe(a.pixel(x, y)), farbe(b.pixel(x, y)));
+    return ergebnis;
+}
+
+class WegNachOben : public Geschichtenbox, public testing::WithParamInterface<int> { };
+
+// The keys' way to the first line shows the box at its very top, the first
+// line's dots included, as the wheel does.
+TEST_P(WegNachOben, ZeigtDenAnfang)
+{
+    öffnen(GetParam());
+    größe(3);
+    tippen(QStringLiteral("ÄÖÜ\nÄrger über Öl\nÖfen\nÄpfel\nÜbermut\nÄhren\nÜbel"));
+    ASSERT_GT(box->verticalScrollBar()->maximum(), 100);
+
+    taste(*box, Qt::Key_End, Qt::ControlModifier);
+    taste(*box, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0) << "Ctrl+Home";
+    const QImage mitPos1 = gezeigt(*box);
+    const QRect cursorPos1 = box->cursorRect();
+
+    taste(*box, Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < 20 && box->textCursor().position() > box->document()->firstBlock().length() - 1; ++i)
+        taste(*box, Qt::Key_Up);
+    ASSERT_EQ(box->textCursor().blockNumber(), 0);
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0) << "up arrow";
+    const QImage mitPfeil = gezeigt(*box);
+    const QRect cursorPfeil = box->cursorRect();
+
+    // a key that moves nothing leaves the box where the wheel put it
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    taste(*box, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(box->verticalScrollBar()->value(), box->verticalScrollBar()->maximum());
+    const QImage rad = obenMitDemRad(*box);
+    ASSERT_EQ(box->verticalScrollBar()->value(), 0);
+    const QStringList nachPos1 = unterschiede(*box, mitPos1, rad, cursorPos1);
+    EXPECT_TRUE(nachPos1.isEmpty()) << "Ctrl+Home, " << nachPos1.size() << " pixels, first:\n"
+                                    << nachPos1.mid(0, 8).join(u'\n').toStdString();
+    const QStringList nachPfeil = unterschiede(*box, mitPfeil, rad, cursorPfeil);
+    EXPECT_TRUE(nachPfeil.isEmpty()) << "up arrow, " << nachPfeil.size() << " pixels, first:\n"
+                                     << nachPfeil.mid(0, 8).join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Schulschriften, WegNachOben, testing::Values(1, 2, 3),
+    [](const testing::TestParamInfo<int>& fall) { return std::string(fall.param == 1 ? "Nord" : fall.param == 2 ? "Sued" : "Bayern"); });
 
 } // namespace
