@@ -1,8 +1,11 @@
 #include "platform/Markierungsform.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBitmap>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -86,8 +89,7 @@ protected:
 
 } // namespace
 
-QPainterPath Markierungsform(const QTextDocument& doc, const QTextCursor& auswahl, const QRectF& sicht,
-    bool ganzeBreite)
+QRegion Markierungsform(const QTextDocument& doc, const QTextCursor& auswahl, const QRect& sicht, bool ganzeBreite)
 {
     if (!auswahl.hasSelection())
         return {};
@@ -107,7 +109,21 @@ QPainterPath Markierungsform(const QTextDocument& doc, const QTextCursor& auswah
         p.setClipRect(sicht);
         doc.documentLayout()->draw(&p, ctx);
     }
-    return gerät.maschine.form;
+    // The pixels as the layout's fill takes them: an edge between two
+    // pixels' centres belongs to one of them only.
+    const QRect rahmen = gerät.maschine.form.boundingRect().toAlignedRect() & sicht;
+    if (rahmen.isEmpty())
+        return {};
+    QImage bild(rahmen.size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    {
+        QPainter p(&bild);
+        p.translate(-rahmen.topLeft());
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(gerät.maschine.form);
+    }
+    return QRegion(QBitmap::fromImage(bild.createAlphaMask())).translated(rahmen.topLeft());
 }
 
 } // namespace kh

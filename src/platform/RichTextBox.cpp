@@ -485,13 +485,12 @@ void RichTextBox::paintEvent(QPaintEvent* e)
     if (!auswahl.hasSelection())
         return;
     QPainter p(viewport());
-    const QPointF versatz(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPoint versatz(horizontalScrollBar()->value(), verticalScrollBar()->value());
     p.translate(-versatz);
     const Markierungsstil stil = markierungsstil();
-    const QPainterPath form
-        = Markierungsform(*document(), auswahl, QRectF(bereich).translated(versatz), stil.ganzeBreite);
-    ÜberhangNachzeichnen(p, *document(), auswahl, form, QRectF(viewport()->rect()).translated(versatz), überhang(),
-                         stil, QRectF(cursorRect()).translated(versatz));
+    const QRegion form = Markierungsform(*document(), auswahl, bereich.translated(versatz), stil.ganzeBreite);
+    ÜberhangNachzeichnen(p, *document(), auswahl, form, viewport()->rect().translated(versatz), überhang(), stil,
+                         cursorRect().translated(versatz));
 }
 
 Markierungsstil RichTextBox::markierungsstil() const

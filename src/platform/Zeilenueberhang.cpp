@@ -2,25 +2,19 @@
 
 #include <QGlyphRun>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRawFont>
+#include <QRegion>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace kh {
 namespace {
-
-QPainterPath rechteck(const QRectF& r)
-{
-    QPainterPath weg;
-    weg.addRect(r);
-    return weg;
-}
 
 // Whether the layout draws block `b` with the mark: as it hands a block
 // its part of a selection.
@@ -29,14 +23,13 @@ bool berührt(const QTextBlock& b, int anfang, int ende)
     return anfang < b.position() + b.length() && ende > b.position();
 }
 
-// Where line `z` of block `b` has ink above its top, a pixel wider each
-// side for the edges' shading.
-QPainterPath tinteDarüber(const QTextBlock& b, const QTextLine& z)
+// The pixels where line `z` of block `b` has ink above its top, and one
+// more each side for the edges' shading.
+QRegion tinteDarüber(const QTextBlock& b, const QTextLine& z)
 {
     const QTextLayout* l = b.layout();
     const qreal oben = l->position().y() + z.y();
-    QPainterPath weg;
-    weg.setFillRule(Qt::WindingFill);
+    QRegion tinte;
     for (const QGlyphRun& lauf : z.glyphRuns()) {
         const QRawFont schrift = lauf.rawFont();
         const QList<quint32> glyphen = lauf.glyphIndexes();
@@ -45,10 +38,10 @@ QPainterPath tinteDarüber(const QTextBlock& b, const QTextLine& z)
             const QRectF r
                 = schrift.boundingRect(glyphen[i]).translated(orte[i] + l->position()).adjusted(-1, -1, 1, 0);
             if (r.top() < oben)
-                weg.addRect(QRectF(r.left(), r.top(), r.width(), oben - r.top()));
+                tinte += QRectF(r.left(), r.top(), r.width(), oben - r.top()).toAlignedRect();
         }
     }
-    return weg;
+    return tinte;
 }
 
 // Line `z`'s glyphs in `farbe`, or without it each in its own colour
@@ -70,16 +63,18 @@ void zeileZeichnen(QPainter& p, const QTextBlock& b, const QTextLine& z, const s
     }
 }
 
-// Block `b` as the layout paints it wholly marked, within `streifen`.
-void ganzMarkiertZeichnen(QPainter& p, const QTextBlock& b, const QRectF& streifen, const Markierungsstil& stil)
+// Block `b` as the layout paints it wholly marked, within `streifen`. The
+// highlight runs the lines' whole width, so that the layout draws no ink
+// of its own colour on it, not even in a pixel its fill and its clipping
+// round apart.
+void ganzMarkiertZeichnen(QPainter& p, const QTextBlock& b, const QRect& streifen, const Markierungsstil& stil)
 {
     QTextLayout::FormatRange alles;
     alles.start = 0;
     alles.length = b.length();
     alles.format.setBackground(stil.grund);
     alles.format.setForeground(stil.schrift);
-    if (stil.ganzeBreite)
-        alles.format.setProperty(QTextFormat::FullWidthSelection, true);
+    alles.format.setProperty(QTextFormat::FullWidthSelection, true);
     p.setPen(stil.text);
     b.layout()->draw(&p, QPointF(), {alles}, streifen);
 }
@@ -87,8 +82,7 @@ void ganzMarkiertZeichnen(QPainter& p, const QTextBlock& b, const QRectF& streif
 } // namespace
 
 void ÜberhangNachzeichnen(QPainter& p, const QTextDocument& doc, const QTextCursor& auswahl,
-    const QPainterPath& markierung, const QRectF& sicht, qreal höhe, const Markierungsstil& stil,
-    const QRectF& schreibmarke)
+    const QRegion& markierung, const QRect& sicht, int höhe, const Markierungsstil& stil, const QRect& schreibmarke)
 {
     if (!auswahl.hasSelection())
         return;
@@ -105,28 +99,26 @@ void ÜberhangNachzeichnen(QPainter& p, const QTextDocument& doc, const QTextCur
             continue;
         for (int i = 0; i < l->lineCount(); ++i) {
             const QTextLine z = l->lineAt(i);
-            const qreal oben = l->position().y() + z.y();
-            const QRectF streifen = QRectF(sicht.left(), oben - höhe, sicht.width(), höhe).intersected(sicht);
-            if (streifen.isEmpty())
-                continue;
-            const QPainterPath tinte = tinteDarüber(b, z).intersected(rechteck(streifen));
+            const int oben = int(std::ceil(l->position().y() + z.y()));
+            const QRect streifen = QRect(sicht.left(), oben - höhe, sicht.width(), höhe) & sicht;
+            const QRegion tinte = tinteDarüber(b, z) & streifen;
             if (tinte.isEmpty())
                 continue;
             // A marked block's first line: nothing of its ink above the block was painted.
             if (markiert && i == 0) {
                 p.save();
-                p.setClipPath(tinte.subtracted(markierung), Qt::IntersectClip);
+                p.setClipRegion(tinte - markierung, Qt::IntersectClip);
                 zeileZeichnen(p, b, z, std::nullopt, stil.text);
                 p.restore();
             }
             // On the highlight the strip is painted anew where this line has
             // ink: the highlight, the line above as the layout paints it
             // marked, and this line's ink in the mark's colour.
-            const QPainterPath aufMark = tinte.intersected(markierung).subtracted(rechteck(schreibmarke));
+            const QRegion aufMark = (tinte & markierung) - schreibmarke;
             if (aufMark.isEmpty())
                 continue;
             p.save();
-            p.setClipPath(aufMark, Qt::IntersectClip);
+            p.setClipRegion(aufMark, Qt::IntersectClip);
             p.fillRect(streifen, stil.grund);
             if (i > 0) {
                 ganzMarkiertZeichnen(p, b, streifen, stil); // this line's dots included

@@ -1,10 +1,10 @@
 #pragma once
 #include <QBrush>
 #include <QColor>
-#include <QRectF>
+#include <QRect>
 
 class QPainter;
-class QPainterPath;
+class QRegion;
 class QTextCursor;
 class QTextDocument;
 
@@ -28,11 +28,11 @@ struct Markierungsstil {
 // a mark draw its dots in their own colour on the highlight. This puts the
 // ink right once the layout has painted, in the strip `höhe` high above
 // each line near the mark, within `sicht` (document coordinates) and only
-// where the line has ink: off the highlight `markierung` as the unmarked box
-// shows it, on it painted anew in the mark's colours, each dot once. The
-// caret's column `schreibmarke` is left as the layout painted it.
+// where the line has ink: off the highlight's pixels `markierung` as the
+// unmarked box shows it, on them painted anew in the mark's colours, each
+// dot once. The caret's column `schreibmarke` is left as the layout
+// painted it.
 void ÜberhangNachzeichnen(QPainter& p, const QTextDocument& doc, const QTextCursor& auswahl,
-    const QPainterPath& markierung, const QRectF& sicht, qreal höhe, const Markierungsstil& stil,
-    const QRectF& schreibmarke);
+    const QRegion& markierung, const QRect& sicht, int höhe, const Markierungsstil& stil, const QRect& schreibmarke);
 
 } // namespace kh

@@ -294,7 +294,9 @@ TEST_F(Geschichtenbox, PunkteNachJederAenderung)
 const QString Markiergeschichte = QStringLiteral(
     "Öl Äpfel Ähren Übermut Öfen MÖHRE KÄSE TÜR Ärger Übel LÖWE BÄR HÜTE Öhr Ähre KÖNIG SÜDEN "
     "MÄUSE Ösen Üben Äste BÜCHER GRÜN RÄDER Ärmel Übung HÖHLE FÄHRE KÜHE "
-    "ÄÖÜ ÖÜÄÜ ÜÄ ÄÖÜÖÄ ÖÜÄ ÜÄÖÜ ÄÖ ÖÜÄÖÜ ÜÄÖ ÄÖÜÄ ÖÜ ÜÄÖÜÄ ÄÖÜ ÖÜÄÖ ÜÄ ÄÖÜÖÄ ÖÜÄ ÜÄÖÜ ÄÖ ÖÜÄÖÜ\nÖ\nÜÄÖ Übel Öl Ähre Üben");
+    "ÄÖÜ Ä ÄÖÜÄÜ ÄÄ ÖÄÄÄ ÖÄÜÄÄ ÜÜÄÜÜÖ Ä Ü ÖÖ ÜÄ ÖÜÜÄÄ ÜÜÄÖÄ ÜÄÜÄÜ ÖÜ ÖÖÖÜÖ ÖÄÄ ÄÄÜÖÜÖ ÜÖÖ ÄÄÜÖÄ ÄÖÖ Ü Ü "
+    "ÖÖÜÖÜ ÜÖÄÄ ÖÜÜ Ä ÜÖÜÜÜÖ ÜÖÜ ÄÖÖ ÜÄ ÄÄÖÄ ÄÖÖÖÄÄ ÖÜÖÄ ÜÖÜÖ ÜÖÄ ÄÄ ÄÜ ÄÖ ÄÖÖÄÄ ÜÖÜÜ ÄÜÜ ÜÜÜÄÖ ÜÖÖÖÖÄ "
+    "ÜÖÖÜ ÄÄÜÖÜ ÄÄÖÖÄ Ü ÜÄÜÖÖÜ ÜÜÄÜÄÜ Ä Ä ÜÄ ÖÖÜÄ ÄÜÖÖÄ ÄÖÜÖÖÜ Ü ÖÄÜ ÄÄÜ Ö Ö ÄÄÜÄ ÄÄ ÖÜÖÖ Ü ÄÜÖÖÄÖ ÄÖÄ ÄÜ\nÖ\nÜÄÖ Übel Öl Ähre Üben");
 
 enum class Markierart { ZeileInNaechste, ImWort, UeberAbsatzende };
 
@@ -306,19 +308,23 @@ bool amCursor(RichTextBox& box, QPoint p)
 
 QString farbe(QRgb c) { return QColor(c).name(); }
 
-// Whether a capital umlaut of line k + 1 stands under line k's last blank.
-bool umlautUnterLeerzeichen(const QTextBlock& b, int k)
+// Whether a dot of a capital umlaut in line k + 1 of the first paragraph
+// reaches under line k's last blank.
+bool punktUnterLeerzeichen(RichTextBox& box, int k)
 {
+    const QTextBlock b = box.document()->firstBlock();
     const QString text = b.text();
     const QTextLine zeile = b.layout()->lineAt(k), darunter = b.layout()->lineAt(k + 1);
     const int ende = zeile.textStart() + zeile.textLength();
     if (!text[ende - 1].isSpace())
         return false;
-    const qreal links = zeile.cursorToX(ende - 1), rechts = zeile.cursorToX(ende);
+    const qreal x = b.layout()->position().x() - box.horizontalScrollBar()->value();
+    const qreal links = x + zeile.cursorToX(ende - 1), rechts = x + zeile.cursorToX(ende);
     for (int p = darunter.textStart(); p < darunter.textStart() + darunter.textLength(); ++p)
-        if (QStringLiteral("ÄÖÜ").contains(text[p]) && darunter.cursorToX(p + 1) > links
-            && darunter.cursorToX(p) < rechts)
-            return true;
+        if (QStringLiteral("ÄÖÜ").contains(text[p]))
+            for (const QRectF& punkt : punkte(box, b.position() + p))
+                if (punkt.right() > links && punkt.left() < rechts)
+                    return true;
     return false;
 }
 
@@ -334,12 +340,12 @@ protected:
         ASSERT_GE(l.lineCount(), 3);
         switch (art) {
         case Markierart::ZeileInNaechste: {
-            // from a line whose blank at its end has a capital umlaut under
-            // it: the highlight stops short of that blank
+            // from a line whose blank at its end has a capital umlaut's dot
+            // under it: the highlight stops short of that blank
             int k = 0;
-            while (k + 1 < l.lineCount() && !umlautUnterLeerzeichen(erster, k))
+            while (k + 1 < l.lineCount() && !punktUnterLeerzeichen(*box, k))
                 ++k;
-            ASSERT_LT(k + 1, l.lineCount()) << "no capital umlaut under a line's last blank";
+            ASSERT_LT(k + 1, l.lineCount()) << "no umlaut dot under a line's last blank";
             box->setSelStart(l.lineAt(k).textStart() + l.lineAt(k).textLength() / 2);
             taste(*box, Qt::Key_Down, Qt::ShiftModifier);
             break;
