@@ -109,8 +109,8 @@ QRegion Markierungsform(const QTextDocument& doc, const QTextCursor& auswahl, co
         p.setClipRect(sicht);
         doc.documentLayout()->draw(&p, ctx);
     }
-    // The pixels as the layout's fill takes them: an edge between two
-    // pixels' centres belongs to one of them only.
+    // Rasterised as the layout's fill rasterises it: clipping to the shape
+    // itself would round its fractional right edge the other way.
     const QRect rahmen = gerät.maschine.form.boundingRect().toAlignedRect() & sicht;
     if (rahmen.isEmpty())
         return {};
