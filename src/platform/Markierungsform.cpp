@@ -40,7 +40,11 @@ public:
         aufnehmen(weg);
     }
 
-    QPainterPath form;
+    QPainterPath form = [] {
+        QPainterPath weg;
+        weg.setFillRule(Qt::WindingFill);
+        return weg;
+    }();
 
 private:
     void aufnehmen(QPainterPath weg)
@@ -50,7 +54,7 @@ private:
             return;
         if (p->hasClipping())
             weg = weg.intersected(p->clipPath());
-        form = form.united(p->transform().map(weg));
+        form.addPath(p->transform().map(weg)); // filled as one: the union
     }
 };
 

@@ -488,9 +488,9 @@ void RichTextBox::paintEvent(QPaintEvent* e)
     const QPoint versatz(horizontalScrollBar()->value(), verticalScrollBar()->value());
     p.translate(-versatz);
     const Markierungsstil stil = markierungsstil();
-    const QRegion form = Markierungsform(*document(), auswahl, bereich.translated(versatz), stil.ganzeBreite);
-    ÜberhangNachzeichnen(p, *document(), auswahl, form, viewport()->rect().translated(versatz), überhang(), stil,
-                         cursorRect().translated(versatz));
+    const QRect sicht = bereich.translated(versatz);
+    const QRegion form = Markierungsform(*document(), auswahl, sicht, stil.ganzeBreite);
+    ÜberhangNachzeichnen(p, *document(), auswahl, form, sicht, überhang(), stil, cursorRect().translated(versatz));
 }
 
 Markierungsstil RichTextBox::markierungsstil() const

@@ -301,10 +301,9 @@ const QString Markiergeschichte = QStringLiteral(
 enum class Markierart { ZeileInNaechste, ImWort, UeberAbsatzende };
 
 // The caret's column and a pixel either side: it blinks.
-bool amCursor(RichTextBox& box, QPoint p)
-{
-    return box.cursorRect().adjusted(-2, -1, 2, 1).contains(p);
-}
+QRect cursorspalte(const QRect& cursor) { return cursor.adjusted(-2, -1, 2, 1); }
+
+bool amCursor(RichTextBox& box, QPoint p) { return cursorspalte(box.cursorRect()).contains(p); }
 
 QString farbe(QRgb c) { return QColor(c).name(); }
 
@@ -466,7 +465,7 @@ QStringList unterschiede(RichTextBox& box, const QImage& a, const QImage& b, con
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y) && !amCursor(box, { x, y })
-                && !cursorA.adjusted(-2, -1, 2, 1).contains(x, y))
+                && !cursorspalte(cursorA).contains(x, y))
                 ergebnis << QStringLiteral("%1,%2: %3 against %4").arg(x).arg(y).arg(farbe(a.pixel(x, y)), farbe(b.pixel(x, y)));
     return ergebnis;
 }
